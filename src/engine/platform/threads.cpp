@@ -1,0 +1,94 @@
+#include "engine/platform/threads.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <list>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+
+namespace wick {
+namespace {
+
+struct Pool {
+    struct Worker {
+        std::atomic<bool> finished = false;
+        std::jthread thread;
+    };
+
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+    std::list<Worker> workers;
+    bool quitting = false;
+};
+
+// Not per run: it may be released while the run's state is being torn down.
+std::atomic<int> outsideWaits = 0;
+
+}  // namespace
+
+void Threads::Spawn(std::function<void(std::stop_token)> work) {
+    Pool& pool = PerRun<Pool>();
+    const std::lock_guard lock(pool.mutex);
+    if (pool.quitting) return;
+    pool.workers.remove_if([](const Pool::Worker& worker) { return worker.finished.load(); });
+    Pool::Worker& worker = pool.workers.emplace_back();
+    worker.thread = std::jthread([&worker, work = std::move(work)](const std::stop_token& stop) mutable {
+        Guarded("a worker thread", [&] { work(stop); });
+        work = nullptr;
+        worker.finished = true;
+    });
+}
+
+bool Threads::Sleep(const std::stop_token& stop, double seconds) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
+    return !stop.stop_requested();
+}
+
+void Threads::Post(std::function<void()> action) {
+    Pool& pool = PerRun<Pool>();
+    const std::lock_guard lock(pool.mutex);
+    pool.posted.push_back(std::move(action));
+}
+
+bool Threads::IsMainThread() {
+    return gettid() == getpid();
+}
+
+void Threads::RunPosted() {
+    Pool& pool = PerRun<Pool>();
+    std::unique_lock lock(pool.mutex);
+    const std::vector<std::function<void()>> actions = std::exchange(pool.posted, {});
+    lock.unlock();
+    for (const auto& action : actions) Guarded("a posted action", action);
+}
+
+void Threads::StopAndJoinAll() {
+    Pool& pool = PerRun<Pool>();
+    std::unique_lock lock(pool.mutex);
+    pool.quitting = true;
+    std::list<Pool::Worker> workers = std::move(pool.workers);
+    lock.unlock();
+    for (Pool::Worker& worker : workers) worker.thread.request_stop();
+    workers.clear();
+    pool.posted.clear();
+}
+
+OutsideWait::OutsideWait() {
+    ++outsideWaits;
+}
+
+OutsideWait::~OutsideWait() {
+    --outsideWaits;
+}
+
+bool OutsideWait::Any() {
+    return outsideWaits > 0;
+}
+
+}  // namespace wick

@@ -1,0 +1,155 @@
+#include "engine/scene/input.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/base/per_run.h"
+
+namespace wick {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+bool HasLifted(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
+
+struct InputState {
+    std::deque<InputEvent> queued;
+    std::vector<InputEvent> events;
+    std::vector<Touch> touches;
+    Vec2 pointerPosition;
+    int pointerFinger = 0;
+    bool backKey = false, withheld = false;
+
+    Touch* Find(int finger) {
+        const auto touch = std::ranges::find(touches, finger, &Touch::finger);
+        return touch == touches.end() ? nullptr : &*touch;
+    }
+
+    /// A phase must be seen for a frame before the next replaces it, however quick the tap.
+    bool MustWait(const InputEvent& event) {
+        if (event.kind == Kind::BackKey) return backKey;
+        const Touch* touch = Find(event.finger);
+        return touch && (touch->phase == TouchPhase::Began || HasLifted(*touch));
+    }
+
+    void Apply(const InputEvent& event) {
+        if (event.kind == Kind::BackKey) {
+            backKey = true;
+        } else if (Touch* touch = Find(event.finger)) {
+            if (event.kind == Kind::Down) return;
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            touch->phase = event.kind == Kind::Move ? TouchPhase::Moved
+                           : event.kind == Kind::Up ? TouchPhase::Ended
+                                                    : TouchPhase::Canceled;
+        } else {
+            if (event.kind != Kind::Down) return;
+            if (touches.empty()) pointerFinger = event.finger;
+            touches.push_back({event.finger, TouchPhase::Began, event.position, {}, event.tapCount});
+        }
+        if (event.kind != Kind::BackKey && event.finger == pointerFinger) pointerPosition = event.position;
+        Note(event);
+    }
+
+    /// A fast mouse must not tick the game faster than a finger: one move a frame is enough.
+    void Note(const InputEvent& event) {
+        const bool continuesMove = event.kind == Kind::Move && !events.empty() && events.back().kind == Kind::Move &&
+                                   events.back().finger == event.finger;
+        if (continuesMove) events.pop_back();
+        events.push_back(event);
+    }
+};
+
+struct ScreenSize {
+    int width = 1280, height = 720;
+};
+
+InputState& State() {
+    return PerRun<InputState>();
+}
+
+const Touch* Pointer() {
+    return State().withheld ? nullptr : State().Find(State().pointerFinger);
+}
+
+}  // namespace
+
+const std::vector<Touch>& Input::Touches() {
+    static const std::vector<Touch> none;
+    return State().withheld ? none : State().touches;
+}
+
+bool Input::PointerDown() {
+    return Pointer() && Pointer()->phase == TouchPhase::Began;
+}
+
+bool Input::PointerHeld() {
+    return Pointer() && !HasLifted(*Pointer());
+}
+
+bool Input::PointerUp() {
+    return Pointer() && Pointer()->phase == TouchPhase::Ended;
+}
+
+Vec2 Input::PointerPosition() {
+    return State().pointerPosition;
+}
+
+bool Input::BackKeyDown() {
+    return State().backKey && !State().withheld;
+}
+
+void Input::SetWithheld(bool withheld) {
+    State().withheld = withheld;
+}
+
+bool Input::IsWithheld() {
+    return State().withheld;
+}
+
+const std::vector<InputEvent>& Input::Events() {
+    return State().events;
+}
+
+void Input::Push(const InputEvent& event) {
+    State().queued.push_back(event);
+}
+
+void Input::BeginFrame() {
+    InputState& state = State();
+    state.events.clear();
+    state.backKey = false;
+    std::erase_if(state.touches, HasLifted);
+    for (Touch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    for (; !state.queued.empty() && !state.MustWait(state.queued.front()); state.queued.pop_front()) {
+        state.Apply(state.queued.front());
+    }
+}
+
+void Input::CancelTouches() {
+    State().queued.clear();
+    for (const Touch& touch : State().touches) Push({Kind::Cancel, touch.finger, touch.position});
+}
+
+GuiEvent& GuiEvent::Current() {
+    return PerRun<GuiEvent>();
+}
+
+int Screen::Width() {
+    return PerRun<ScreenSize>().width;
+}
+
+int Screen::Height() {
+    return PerRun<ScreenSize>().height;
+}
+
+void Screen::SetSize(int width, int height) {
+    PerRun<ScreenSize>() = {std::max(width, 1), std::max(height, 1)};
+}
+
+}  // namespace wick

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/base/named_enum.h"
+
+namespace wick {
+
+// Positions here are in pixels from the bottom left of the screen.
+
+/// One thing that the player did, in the order it happened.
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Cancel, BackKey };
+
+    Kind kind = Kind::Down;
+    int finger = 0;
+    Vec2 position;
+    int tapCount = 1;
+};
+
+NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
+
+/// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one.
+struct Touch {
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position, deltaPosition;
+    int tapCount = 1;
+};
+
+/// Every answer holds for the whole frame. The pointer is the first finger down.
+struct Input {
+    static const std::vector<Touch>& Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+
+    static bool PointerDown();
+    static bool PointerHeld();
+    static bool PointerUp();
+    /// Where it is, or last was.
+    static Vec2 PointerPosition();
+    static bool BackKeyDown();
+
+    /// While withheld, as behind an advert, all of the above say that nothing is happening.
+    static void SetWithheld(bool withheld);
+    static bool IsWithheld();
+    /// This frame's events, even while withheld.
+    static const std::vector<InputEvent>& Events();
+
+    /// For the window and playtest: the event is seen in the next frame.
+    static void Push(const InputEvent& event);
+    /// For the Engine.
+    static void BeginFrame();
+    static void CancelTouches();
+};
+
+/// Why Component::OnGui is being called. A frame has one Layout event, then one for each input event, then one Paint,
+/// whether or not anything is drawn.
+struct GuiEvent {
+    enum class Type { Layout, Input, Paint };
+
+    Type type = Type::Layout;
+    InputEvent input;   // for Type::Input
+    bool used = false;  // a control has taken the input
+
+    static GuiEvent& Current();
+};
+
+struct Screen {
+    /// In pixels; they follow the window.
+    static int Width();
+    static int Height();
+    static Vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    static void SetSize(int width, int height);
+    /// Between pixels from the top left and from the bottom left, either way.
+    static Vec2 FlipY(Vec2 position) { return {position.x, Size().y - position.y}; }
+};
+
+}  // namespace wick

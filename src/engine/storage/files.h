@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wick {
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Makes the folders, writes a temporary file, syncs it and renames it. Whatever happens, and even if the power
+/// fails, the file holds either the old bytes or the new.
+[[nodiscard]] bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+
+/// False for a path that is empty, begins with "/", holds a NUL or has a ".." step: one that could leave its folder.
+bool StaysInsideFolder(std::string_view relativePath);
+
+/// A fresh folder that is removed with all its contents.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+}  // namespace wick

@@ -1,0 +1,179 @@
+#include "engine/storage/prefs.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
+#include "engine/scene/time.h"
+#include "engine/storage/background_writer.h"
+#include "engine/storage/files.h"
+
+namespace wick {
+namespace fs = std::filesystem;
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* kSections[] = {"int", "float", "string"};  // in the order of Value's kinds
+constexpr double kLongestUnsaved = 0.5;                          // seconds
+
+struct Store {
+    Values values;
+    std::optional<BackgroundWriter> writer;
+    std::optional<double> changedAt;
+    bool saveAsked = false;
+
+    void NoteChange() {
+        if (!changedAt) changedAt = Time::RealNow();
+    }
+};
+
+Store& TheStore() {
+    return PerRun<Store>();
+}
+
+JsonValue Encode(const Values& values) {
+    JsonValue::Object sections[std::size(kSections)];
+    for (const auto& [key, value] : values) {
+        sections[value.index()].emplace_back(key, std::visit([](const auto& held) { return JsonValue(held); }, value));
+    }
+    JsonValue file;
+    for (size_t i = 0; i < std::size(kSections); ++i) file.Set(kSections[i], std::move(sections[i]));
+    return file;
+}
+
+Values Decode(const JsonValue& file) {
+    file.AsObject();
+    Values values;
+    const auto read = [&](const char* section, auto as) {
+        if (file[section].IsNull()) return;
+        for (const auto& [key, value] : file[section].AsObject()) values[key] = (value.*as)();
+    };
+    read(kSections[0], &JsonValue::AsInt);
+    read(kSections[1], &JsonValue::AsFloat);
+    read(kSections[2], &JsonValue::AsString);
+    return values;
+}
+
+/// Keeps a damaged file for whoever wants to rescue it, never over an earlier one.
+void SetAside(const fs::path& file, std::string_view reason) {
+    fs::path aside = file.string() + ".damaged";
+    std::error_code ignored;
+    for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
+    fs::rename(file, aside, ignored);
+    Log::Error("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
+}
+
+std::optional<Values> Load(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return std::nullopt;
+    try {
+        return Decode(JsonValue::Parse(ReadFile(file).value_or("")));
+    } catch (const JsonError& error) {
+        SetAside(file, error.what());
+        return std::nullopt;
+    }
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto entry = TheStore().values.find(key);
+    return entry == TheStore().values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+template <class T>
+void Put(std::string_view key, const auto& value) {
+    if (const T* held = Find<T>(key); held && *held == value) return;
+    TheStore().values.insert_or_assign(std::string(key), T(value));
+    TheStore().NoteChange();
+}
+
+void HandToWriter(Store& store) {
+    if (!store.changedAt || !store.writer) return;
+    store.changedAt.reset();
+    store.writer->Write([values = store.values] { return Encode(values).Dump(1) + "\n"; });
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Put<int>(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    // JSON has no infinity, and one bad number must not cost the player the whole file.
+    Put<float>(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put<std::string>(key, value);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return TheStore().values.contains(key);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    if (TheStore().values.erase(std::string(key)) > 0) TheStore().NoteChange();
+}
+
+void Prefs::DeleteAll() {
+    TheStore().values.clear();
+    TheStore().NoteChange();
+}
+
+void Prefs::Save() {
+    TheStore().saveAsked = true;
+}
+
+JsonValue Prefs::ToJson() {
+    return Encode(TheStore().values);
+}
+
+void Prefs::Open(const fs::path& file) {
+    Store& store = TheStore();
+    std::error_code ignored;
+    const bool existed = fs::exists(file, ignored);
+    std::optional<Values> values = Load(file);
+    // A file that was deleted is a fresh start; only a damaged one falls back to its copy.
+    if (!values && existed && (values = Load(BackgroundWriter::SpareOf(file)))) {
+        Log::Error("Going on from the last good copy of the settings");
+        store.NoteChange();
+    }
+    store.values = values.value_or(Values{});
+    store.writer.emplace(file);
+    HandToWriter(store);
+}
+
+// Whole frames only, so that the file never holds half of a change that spans several keys.
+void Prefs::EndFrame() {
+    Store& store = TheStore();
+    const bool asked = std::exchange(store.saveAsked, false);
+    if (store.changedAt && (asked || Time::RealNow() - *store.changedAt >= kLongestUnsaved)) HandToWriter(store);
+}
+
+void Prefs::SaveAndWait() {
+    Store& store = TheStore();
+    HandToWriter(store);
+    if (store.writer) store.writer->Finish();
+}
+
+}  // namespace wick

@@ -1,0 +1,183 @@
+#include "support/engine/test_engine.h"
+
+namespace wick {
+namespace {
+
+using test::TestEngine;
+
+/// Writes down every callback that it gets.
+struct Witness : Component {
+    Witness(std::string& story, std::string name = "") : story(story), name(std::move(name)) {}
+
+    void Note(const char* what) {
+        story += name + what + " ";
+        if (const auto reaction = reactions.find(what); reaction != reactions.end()) reaction->second();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    std::string& story;
+    std::string name;
+    std::map<std::string, std::function<void()>> reactions;
+};
+
+struct Ticker : Witness {
+    using Witness::Witness;
+    void OnFixedStep() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnGui() override { Note("gui"); }
+    void OnPause(bool paused) override { Note(paused ? "paused" : "unpaused"); }
+
+    Routine NoteAfter(Wait wait, const char* what) {
+        co_await wait;
+        Note(what);
+    }
+};
+
+class Scene : public testing::Test {
+protected:
+    std::string Told() { return std::exchange(story, ""); }
+
+    std::string story;
+    TestEngine engine;
+};
+
+TEST_F(Scene, AFrameRunsInItsOrder) {
+    auto& ticker = Node::Create("a").Add<Ticker>(story);
+    EXPECT_EQ(Told(), "create enable unpaused ");
+
+    OnPhase(Phase::Physics).Add([&] { story += "physics "; });
+    OnPhase(Phase::Animation).Add([&] { story += "animation "; });
+    OnPhase(Phase::Draw).Add([&] { story += "draw "; });
+    ticker.StartRoutine(ticker.NoteAfter(EndOfFrame(), "end"));
+    ticker.StartRoutine(ticker.NoteAfter(NextFrame(), "routine"));
+    ticker.CallAfter(0, [&] { story += "call "; });
+    engine.Step();
+    EXPECT_EQ(Told(), "first fixed physics update call routine animation late gui gui draw end ");
+}
+
+TEST_F(Scene, AStoppedClockLeavesFramesAndGuiEventsRunning) {
+    auto& ticker = Node::Create("a").Add<Ticker>(story);
+    engine.Step();
+    Time::SetScale(0);
+    ticker.StartRoutine(ticker.NoteAfter(Seconds(0), "game"));
+    ticker.StartRoutine(ticker.NoteAfter(RealSeconds(0.01f), "real"));
+    Told();
+
+    engine.Touch(InputEvent::Kind::Down, {5, 5});
+    EXPECT_EQ(Told(), "update real late gui gui gui ");
+}
+
+TEST_F(Scene, ThreeSecondsAreExactlyAHundredAndFiftySteps) {
+    int steps = 0;
+    OnPhase(Phase::Physics).Add([&] { ++steps; });
+    engine.StepSeconds(3);
+    EXPECT_EQ(steps, 150);
+    engine.Running().RunFrame(60);
+    EXPECT_EQ(steps, 155) << "a hitch is capped";
+}
+
+TEST_F(Scene, AllOfASceneIsCreatedBeforeAnyFirstFrameWhoseOrderCanBeSet) {
+    Scenes::Register("s", [&] {
+        Node::Create("a").Add<Witness>(story, "a.");
+        Node::Create("b").Add<Witness>(story, "b.").SetOrder(-1);
+        Node::Create("c").SetActive(false).Add<Witness>(story, "c.");
+        Node::Create("d").SetActive(false).Add<Witness>(story, "d.").CreateOnFirstActivation();
+        EXPECT_EQ(story, "");
+    });
+    Scenes::Load("s");
+    engine.Step(2);
+    EXPECT_EQ(Told(), "a.create a.enable b.create b.enable c.create b.first a.first ");
+
+    RootNodes().back()->SetActive(true);
+    EXPECT_EQ(Told(), "d.create d.enable ");
+}
+
+TEST_F(Scene, AReplacingLoadWaitsForTheCallbackAndSparesKeptNodes) {
+    Scenes::Register("next", [] {});
+    Ref<Node> kept = Node::Create("kept"), dropped = Node::Create("dropped");
+    kept->KeepAcrossScenes();
+    dropped->Add<Witness>(story).reactions["first"] = [&] {
+        Scenes::Load(0);
+        EXPECT_TRUE(dropped);
+    };
+    engine.Step();
+    EXPECT_EQ(Told(), "create enable first disable destroy ");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(Scenes::ActiveName(), "next");
+}
+
+TEST_F(Scene, ACopyThatDestroysItselfAtCreationGetsNoFirstFrame) {
+    const Template twin{
+        "twin", [&](Node& node) { node.Add<Witness>(story).reactions["create"] = [&node] { node.Destroy(); }; }};
+    EXPECT_EQ(Instantiate(twin).Name(), "twin(Clone)");
+    engine.Step();
+    EXPECT_EQ(Told(), "create destroy ");
+}
+
+TEST_F(Scene, HidingANodeFromItsOwnEnableCallbackKeepsCallbacksPaired) {
+    Node& parent = Node::Create("parent").SetActive(false);
+    parent.Add<Witness>(story, "p.").reactions["enable"] = [&] { parent.SetActive(false); };
+    parent.AddChild("child").Add<Witness>(story, "c.");
+    Told();
+
+    parent.SetActive(true);
+    engine.Step();
+    EXPECT_EQ(Told(), "p.enable p.disable ");
+    EXPECT_FALSE(FindNode("child"));
+}
+
+TEST_F(Scene, AStaleReferenceIsNoneAndUsingItEndsOnlyThatCallback) {
+    const Ref<Node> gone = Node::Create("gone");
+    gone->Destroy();
+    EXPECT_TRUE(gone) << "until the end of the frame";
+    engine.Step();
+    Node::Create("takes its place");
+    EXPECT_FALSE(gone);
+
+    Node::Create("a").Add<Witness>(story, "a.").reactions["first"] = [&] { story += gone->Name(); };
+    Node::Create("b").Add<Witness>(story, "b.");
+    Told();
+    engine.Step();
+    EXPECT_EQ(Told(), "a.first b.first ");
+    EXPECT_EQ(engine.TakeFaults(), 1);
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldOrTheLocalPose) {
+    Node& parent = Node::Create("parent").SetPosition({10, 0, 0}).SetEuler({0, 90, 0}).SetLocalScale({2, 2, 2});
+    Node& stays = Node::Create("stays").SetPosition({0, 0, 1});
+    Node& moves = Node::Create("moves").SetPosition({0, 0, 1});
+    stays.SetParent(parent);
+    moves.SetParent(parent, Node::Keep::LocalPose);
+    EXPECT_EQ(stays.Position(), (Vec3{0, 0, 1}));
+    EXPECT_EQ(moves.Position(), (Vec3{12, 0, 0}));
+    EXPECT_THROW(parent.SetParent(moves), std::logic_error);
+}
+
+TEST_F(Scene, MessagesReachOnlyDeclaredMethods) {
+    Node::Create("Receiver").Add<Component>().OnMessage("Say", [&](const std::string& text) { story = text; });
+    EXPECT_TRUE(SendMessage("Receiver", "Say", "hello"));
+    EXPECT_FALSE(SendMessage("Receiver", "Destroy"));
+    EXPECT_FALSE(SendMessage("Nobody", "Say"));
+    EXPECT_EQ(story, "hello");
+}
+
+TEST_F(Scene, AQuickTapIsSeenAsDownThenUp) {
+    Input::Push({InputEvent::Kind::Down, 0, {1, 2}});
+    Input::Push({InputEvent::Kind::Up, 0, {3, 4}});
+    engine.Step();
+    EXPECT_TRUE(Input::PointerDown() && !Input::PointerUp());
+    engine.Step();
+    EXPECT_TRUE(Input::PointerUp() && !Input::PointerHeld());
+    EXPECT_EQ(Input::Touches().at(0).deltaPosition, (Vec2{2, 2}));
+    engine.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+}  // namespace
+}  // namespace wick
