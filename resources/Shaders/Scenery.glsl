@@ -1,0 +1,23 @@
+// Turf and buildings cover most of the screen, so all that can be is worked out at the vertices.
+varying vec2 vUv;
+varying vec4 vLightAndHaze;
+
+#ifdef VERTEX
+uniform vec4 _Emission;
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vUv = MainUv(aUv);
+
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    vec3 light = Ambient(normal) + uSunColor * max(dot(normal, uToSun), 0.0) + _Emission.rgb * (1.0 - aColor.a);
+    float haze = Haze(world.xyz);
+    vLightAndHaze = vec4(aColor.rgb * uColor.rgb * light * (1.0 - haze), haze);
+}
+#else
+void main() {
+    vec4 texel = MainTexel(vUv);
+    outColor = vec4(texel.rgb * vLightAndHaze.rgb + uHazeColor * (vLightAndHaze.a * texel.a), texel.a) * uColor.a;
+}
+#endif

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace wick::render {
+
+/// Pixels in memory: red, green, blue and straight alpha, a byte each, top row first.
+struct Image {
+    static constexpr int kChannels = 4;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Image() = default;
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+};
+
+/// PNG or JPEG. Nothing when the bytes are damaged.
+std::optional<Image> DecodeImage(std::string_view bytes);
+/// The size alone, from the header.
+std::optional<glm::ivec2> DecodeImageSize(std::string_view bytes);
+
+std::string EncodePng(const Image& image);
+/// Makes the folders on the way. False when the file cannot be written.
+bool WritePng(const Image& image, const std::filesystem::path& file);
+
+}  // namespace wick::render
