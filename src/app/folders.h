@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace wick::app {
+
+/// $XDG_DATA_HOME/wickmere
+std::filesystem::path DefaultDataFolder();
+/// $XDG_CONFIG_HOME/wickmere/settings.json
+std::filesystem::path DeviceSettingsFile();
+/// One JSON object of names and values. A missing file gives no settings, and so does a damaged one, with a message.
+std::map<std::string, std::string> ReadDeviceSettings(const std::filesystem::path& file);
+
+/// Makes the data folder, for its owner's eyes only, and keeps other copies of the game out of it. Throws StartUpError.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor;
+};
+
+}  // namespace wick::app

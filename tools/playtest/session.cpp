@@ -1,0 +1,99 @@
+#include "playtest/session.h"
+
+#include <climits>
+#include <thread>
+
+#include "app/wiring.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+
+namespace wick::playtest {
+
+struct Session::Graphics {
+    render::OffscreenContext context;
+    render::Renderer renderer{render::Renderer::Output::Offscreen};
+};
+
+SessionOptions SessionOptions::Take(app::Arguments& arguments) {
+    SessionOptions options{Options::Take(arguments)};
+    options.seed = arguments.TakeNumber("--seed", options.seed, 0, INT_MAX);
+    if (const std::optional<std::string> text = arguments.Take("--now")) {
+        const std::optional<DateTime> now = DateTime::ParseIso(*text);
+        if (!now) throw app::StartUpError("--now takes a time such as 2026-03-01T14:00:00, not '" + *text + "'");
+        options.now = *now;
+    }
+    return options;
+}
+
+Session::Session(const SessionOptions& options)
+    : config{.dataFolder = options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder,
+             .width = options.width,
+             .height = options.height,
+             .seed = static_cast<uint64_t>(options.seed),
+             .virtualStart = options.now,
+             .deviceSettings = options.deviceSettings,
+             .lowestPrinted = options.lowestPrinted,
+             .keepJournal = options.keepJournal} {
+    lock.emplace(config.dataFolder);
+    Start();
+}
+
+Session::~Session() = default;
+
+void Session::Start() {
+    engine.emplace(config);
+    app::StartGame();
+}
+
+void Session::Restart() {
+    config.virtualStart = Clock::LocalNow();
+    graphics.reset();
+    engine.reset();
+    Start();
+}
+
+void Session::Step(int frames) {
+    constexpr std::chrono::duration<double> kFrameTime(1.0 / kFramesPerSecond);
+    for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) {
+        if (OutsideWait::Any()) std::this_thread::sleep_for(kFrameTime);
+        if (engine->IsPaused()) {
+            Clock::AdvanceVirtual(kFrameTime.count());
+        } else {
+            engine->RunFrame();
+            stepped();
+        }
+    }
+}
+
+bool Session::StepUntil(const std::function<bool()>& done, int frames) {
+    for (; !done(); Step()) {
+        if (frames-- <= 0) return false;
+    }
+    return true;
+}
+
+void Session::Send(InputEvent::Kind kind, Vec2 position) {
+    if (!engine->IsPaused()) Input::Push({kind, 0, Screen::FlipY(position)});
+    Step();
+}
+
+void Session::Tap(Vec2 position) {
+    Down(position);
+    Up(position);
+}
+
+render::Renderer& Session::Draw() {
+    if (!graphics) graphics = std::make_unique<Graphics>();
+    app::DrawGame(graphics->renderer);
+    return graphics->renderer;
+}
+
+render::Image Session::Picture() {
+    return Draw().ReadPixels();
+}
+
+void Session::SavePicture(const std::filesystem::path& file) {
+    if (!WriteFileSafely(file, render::EncodePng(Picture()))) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace wick::playtest
