@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/record.h"
+
+namespace wick::game {
+
+inline constexpr float kClipFramesPerSecond = 30;
+
+// One event of a fielder's or the keeper's clip.
+struct EventFrameInfo {
+    int m_FrameNo = 0;
+    std::string m_EventName;
+    RECORD_FIELDS(m_FrameNo, m_EventName)
+};
+
+}  // namespace wick::game

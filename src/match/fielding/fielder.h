@@ -1,0 +1,173 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/maths.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/scene/component.h"
+#include "match/delivery/anim_event_listener.h"
+#include "match/fielding/fielder_states.h"
+
+namespace wick::anim {
+class Animator;
+}
+
+namespace wick::game {
+
+// One of the fielding side. He is sent for the ball by the ball's look-ahead or by the match controller, runs on the
+// fixed step, and takes, drops or throws the ball on the events of his clips. One more stands in for the bowler once
+// the ball has been bowled.
+class Fielder : public Component, public physics::ContactListener, public AnimEventReceiver {
+public:
+    struct SharedFlags {
+        bool fieldingActivated = false;     // a plain fielder has been sent for the ball
+        bool MoveBowlerTowardBall = false;  // the bowler has
+
+        bool IsAnyoneSent() const { return fieldingActivated || MoveBowlerTowardBall; }
+    };
+
+    static SharedFlags& Shared();
+
+    // The state machine: fielder.cpp.
+    void Init(int _index) { iPlayerIndex = _index; }
+    void StartFielder();
+    void setCurrentStateTo(FIELDER_STATES state);
+    void MakeFielderReady() { setCurrentStateTo(FIELDER_STATES::GET_READY); }
+    void GetReadyExit();
+    void ResetToIdle() { setCurrentStateTo(FIELDER_STATES::IDLE); }
+    void MakeFielderAppeal();
+    void LookAtTowards(Node& tranTowards, bool bInstant);
+    void LookAtTowardsPosition(Vec3 pos);
+    void OnAnimEvent(const std::string& name) override;
+
+    // Running to the ball: fielder_chase.cpp.
+    void ActivateFielderAfterDelay();
+    void OnTriggerEnter(physics::Collider& other) override;
+    void OnCollisionEnter(const physics::Collision& collision) override;
+
+    // Catching: fielder_catch.cpp. The ball will be at `pos` in `iFrame` fixed steps.
+    void SetCatchStateAfterDelay(int iFrame, Vec3 pos, bool isBallGroundedSimulate);
+    FIELDER_STATES DecideCatchState(Vec3 ballPos, bool bIsBallGrounded, bool bInSimulation);
+
+    // Throwing: fielder_throw.cpp.
+    void DecideThrowState(bool bIsOnCatch);
+
+    // Given by the scene.
+    Ref<anim::Animator> Fielder_Animator;
+    Ref<Node> Bowler;                             // set only on the bowler's stand-in
+    Ref<Node> NearPointToBall;                    // where he is running to
+    Ref<Node> DummyballPosition;                  // the ball drawn in his hand
+    Ref<physics::Collider> reachCollider;         // a trigger: a ball that enters it is his
+    Ref<physics::Collider> _characterController;  // his solid body
+
+    // Tuning, in metres and metres a second.
+    float RunSpeeedNormal = 5;
+    float RunSpeeedFast = 10;
+    float walkMovespeed = 1.5f;
+    float ballMagnitude = 5;      // a slower ball is run straight at, a faster one cut off
+    float RatioDegrade = 0.025f;  // he gathers a ball within 60 times this
+    float sideCatchDist = 0.5f;   // the reach that each kind of catch adds
+    float diveDist = 1.5f;
+    float diveDist2 = 3;
+    float diveDist3 = 2;
+
+    FIELDER_STATES currentState = FIELDER_STATES::IDLE;
+    int iPlayerIndex = 0;  // in the fielding side's squad
+    Vec3 IdlePosition;
+    bool activate = false;  // he has been sent for the ball
+    bool isBallCollectionNotPossibleOnDive = false;
+
+private:
+    using CurrentState = void (Fielder::*)();
+
+    // The values of the animator's "FetchBall".
+    enum class RunKind { Standing, Normal, Fast, TurnLeftNear, TurnRightNear, TurnLeftFar, TurnRightFar };
+
+    struct ChaseView;
+    struct CatchPlan;
+
+    void OnCreate() override;
+    void OnFixedStep() override;
+    void OnAnimatorMoveEvent(Vec3 deltaPos, Quat deltaRotation);
+
+    void Spawn();
+    void LeaveRun(FIELDER_STATES next);
+    void EnterState();
+    void EnterCatch();
+    void EnterThrow();
+    void EnterBoundaryStop();
+    void ClaimBall();
+    void FielderAnimation();
+    void StartTurningRun();
+    void ResetAnimParameters();
+    void SetRunState(RunKind kind);
+    void SetParameter(std::string_view name, int value);
+    void ShowBallInHand(bool shown);
+    void SetCollidersEnabled(bool enabled);
+    void TurnTowardsTarget();
+    void WatchPlay();
+    void MoveTowards(Vec3 point, float maxStep);
+    Vec3 ToLocal(Vec3 point) const;
+    float DistanceTo(Vec3 point) const;
+    bool IsChosen() const;
+    void GetReady();
+    void OnGetReadyAnimationOver();
+    void walk();
+
+    void idle();
+    void StartChase();
+    void moveTowardsBall();
+    void moveTowardsBallArc();
+    void waitForBallToComeclose();
+    void CollectBallOnDive();
+    bool ShouldKeepChasing() const;
+    ChaseView ViewChase() const;
+    bool TrySave(const ChaseView& view);
+    void Pursue(const ChaseView& view);
+    bool TryDive(const ChaseView& view);
+    void DecideRunState();
+    void ReachBall(bool bIsCustomTrigger);
+    void ReachBoundary();
+    bool IgnoresContacts() const;
+    void ResetSimulatedFielderIndexDelayed();
+    void OnRunNormalSpeedOver();
+    void OnRunInArcAnimOver();
+    void OnBallField();
+    void OnFieldAnimationCompleteEvent();
+    void OnLookAtEvent();
+
+    Routine PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate);
+    CatchPlan PlanCatch(FIELDER_STATES firstChoice, Vec3 pos);
+    float ExtraReach(FIELDER_STATES state) const;
+    void PlaceBesideCatch(const CatchPlan& plan);
+    void StartCatch(FIELDER_STATES state, bool isBallGroundedSimulate);
+    void moveTowardsBallCatch();
+    void SpillBall();
+    void CompleteCatch();
+    void OnBallCaughtInHandEvent();
+    void OnCatchAnimationCompleteEvent();
+    void OnCatchDropBallDropEvent();
+    void OnCatchDropBallPickEvent();
+    void OnCatchCelebrationOver();
+
+    void PickAndThrow();
+    void TakeBallFromHand();
+    void OnBallPick();
+    void OnBallThrow();
+    void OnCatchCelebrationThrowBall();
+
+    CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
+    Ref<Node> tranTargetLookAt;
+    bool isHitToBoundaryLine = false;
+    bool isCatchNotPossible = false;
+    bool bFromCatchCoroutine = false;  // a foreseen catch is about to start
+
+    // His speed eases from one kind of run to the next.
+    float RunSpeeed = 0;
+    float RunSpeeedTarget = 0;
+    float RunSpeeedTargetFrom = 0;
+    float RunSpeedLerpPosVal = 0;
+};
+
+}  // namespace wick::game
