@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/controller.h"
+#include "engine/animation/player.h"
+
+namespace wick::anim {
+
+/// Runs a controller: at most one transition a frame, after which the new state is the current one although the old
+/// clip is still fading out. Only the current state's clip fires events and gives root motion.
+/// Switching the animator or its node off returns it to the default state with every parameter 0.
+class Animator : public Player {
+public:
+    explicit Animator(ControllerRef controller = nullptr);
+
+    /// Keeps the parameters, and the state if the new controller has one of that name.
+    void SetController(ControllerRef controller);
+    const ControllerRef& CurrentController() const { return controller_; }
+    std::vector<ClipRef> Clips() const;
+
+    /// A name that the controller does not know is ignored, and reads as 0.
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
+    bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+
+    StateInfo CurrentState() const;
+    /// None in a state that is only passed through.
+    ClipRef CurrentClip() const;
+
+    /// While set, `rootMoved` reports each frame's travel and turn. The animator never moves its own node by them.
+    bool applyRootMotion = false;
+    Event<Vec3 /*world movement*/, Quat /*turn*/> rootMoved;
+
+protected:
+    void Advance(float seconds) override;
+    void OnDisable() override;
+
+private:
+    const State& Current() const { return controller_->States()[state_]; }
+    void Enter(int state, float fadeSeconds);
+    void ReportRootMotion(const Clip& clip, float from, float to);
+
+    ControllerRef controller_;
+    std::vector<int> values_;
+    int state_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace wick::anim

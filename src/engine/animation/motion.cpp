@@ -1,0 +1,49 @@
+#include "engine/animation/motion.h"
+
+#include <algorithm>
+
+namespace wick::anim {
+namespace {
+
+struct FramePair {
+    int before;
+    int after;
+    float share;
+};
+
+FramePair FramesAround(float seconds, int frameCount) {
+    const float frame = std::clamp(seconds * kFramesPerSecond, 0.0f, static_cast<float>(frameCount - 1));
+    const int before = static_cast<int>(frame);
+    return {before, std::min(before + 1, frameCount - 1), frame - static_cast<float>(before)};
+}
+
+}  // namespace
+
+JointPose Blend(const JointPose& from, const JointPose& to, float share) {
+    const float towards = glm::dot(from.rotation, to.rotation) < 0 ? -share : share;
+    return {glm::mix(from.position, to.position, share),
+            glm::normalize(from.rotation * (1 - share) + to.rotation * towards)};
+}
+
+int Skeleton::IndexOf(std::string_view name) const {
+    const auto found = std::ranges::find(bones, name, &Bone::name);
+    return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
+}
+
+JointPose Skeleton::BindPose(int bone) const {
+    const Bone& own = bones[bone];
+    return {.position = own.parent < 0 ? own.bindPosition : own.bindPosition - bones[own.parent].bindPosition};
+}
+
+JointPose Motion::JointAt(int bone, float seconds) const {
+    const auto [before, after, share] = FramesAround(seconds, FrameCount());
+    return Blend(joints[before * boneCount + bone], joints[after * boneCount + bone], share);
+}
+
+RootPose Motion::RootAt(float seconds) const {
+    const auto [before, after, share] = FramesAround(seconds, FrameCount());
+    return {glm::mix(root[before].position, root[after].position, share),
+            glm::mix(root[before].yaw, root[after].yaw, share)};
+}
+
+}  // namespace wick::anim

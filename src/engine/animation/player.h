@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace wick::anim {
+
+class Rig;
+
+/// What the animator and the simple clip player share: one current clip, whose curves drive the node, whose motion
+/// drives the node's `Rig` if it has one, and whose events fire once a pass whether or not anything is drawn.
+/// All players advance together, between the frame's updates and its late updates.
+class Player : public Component {
+public:
+    Event<const ClipEvent&> eventFired;
+    bool useUnscaledTime = false;
+
+    /// Advances every enabled player by the frame's time.
+    static void AdvanceAll();
+
+protected:
+    void OnEnable() override;
+    virtual void Advance(float seconds) = 0;
+
+    /// Makes `clip`, which may be none, the current one, from its start.
+    void Begin(ClipRef clip, float fadeSeconds);
+    /// Plays the current clip on. The listeners of its events may begin another.
+    void PlayOn(float seconds);
+
+    const ClipRef& Playing() const { return clip_; }
+    float Elapsed() const { return elapsed_; }
+    /// Passes of the current clip so far; 1 without a clip.
+    float Progress() const;
+    Rig* OwnRig();
+
+private:
+    ClipRef clip_;
+    Ref<Rig> rig_;
+    float elapsed_ = 0;
+    float fadeLeft_ = 0;
+    bool atStart_ = false;
+    bool listed_ = false;
+};
+
+}  // namespace wick::anim

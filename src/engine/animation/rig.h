@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/motion.h"
+#include "engine/scene/component.h"
+
+namespace wick::anim {
+
+/// A skeleton on a model's node. It only remembers which motions are on show and how far they have got: bones are
+/// worked out when something draws them, and for attached nodes.
+class Rig : public Component {
+public:
+    explicit Rig(std::shared_ptr<const Skeleton> skeleton);
+
+    /// A new child of the rig's node that follows a point of a bone, given from the bone's joint in the bind pose.
+    /// Throws `std::invalid_argument` for an unknown bone.
+    Ref<Node> Attach(std::string name, std::string_view bone, Vec3 offset = Vec3(0));
+
+    /// Starts `motion` from its first frame, over what is on show, which goes on playing as it fades.
+    void Show(std::shared_ptr<const Motion> motion, float fadeSeconds);
+    void SetMirrored(bool mirrored) { mirrored_ = mirrored; }
+    /// Moves the motions on, and the attached nodes with them.
+    void Advance(float seconds);
+
+    /// In the space of the rig's node.
+    JointPose BonePose(int bone) const;
+    /// For each bone, from the bind pose to the present one. Valid until the next call.
+    std::span<const glm::mat4> SkinMatrices();
+    const Skeleton& Bones() const { return *skeleton_; }
+
+private:
+    struct Layer {
+        std::shared_ptr<const Motion> motion;
+        float fadeSeconds = 0;
+        float elapsed = 0;
+        float time = 0;
+        float weight = 0;
+    };
+    struct Attachment {
+        Ref<Node> node;
+        int bone;
+        Vec3 offset;
+    };
+
+    JointPose LocalPose(int bone) const;
+    void Place(const Attachment& attachment) const;
+
+    std::shared_ptr<const Skeleton> skeleton_;
+    std::vector<Layer> layers_;  // oldest first
+    std::vector<Attachment> attachments_;
+    std::vector<glm::mat4> skinMatrices_;
+    bool skinIsCurrent_ = false;
+    bool mirrored_ = false;
+};
+
+}  // namespace wick::anim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "body_plan.h"
+
+namespace wick::bake {
+
+/// The part of `v` at right angles to the unit vector `axis`, of length 1.
+inline Vec3 Across(Vec3 v, Vec3 axis) {
+    constexpr Vec3 kNudge{1e-5f, 2e-5f, 3e-5f};  // settles the case of `v` along `axis`
+    v += kNudge;
+    return glm::normalize(v - axis * glm::dot(v, axis));
+}
+
+/// The frame whose -y is `down`, and whose z is as near to `front` as can be.
+inline Quat Hanging(Vec3 down, Vec3 front) {
+    const Vec3 y = -glm::normalize(down);
+    const Vec3 z = Across(front, y);
+    return glm::quat_cast(glm::mat3(glm::cross(y, z), y, z));
+}
+
+/// Two bones and the hinge between them.
+struct Limb {
+    Quat upper;
+    Quat lower;
+};
+
+/// Spans `span`, or as much of it as the bones can, with the hinge sticking out towards `hinge`.
+/// `hingeFacing` is 1 for a knee, which is at the front of its limb, and -1 for an elbow.
+inline Limb BendLimb(Vec3 span, float upperLength, float lowerLength, Vec3 hinge, float hingeFacing) {
+    constexpr float kTightestFold = 0.22f;  // of the limb's length
+    const float whole = upperLength + lowerLength;
+    const float length = std::clamp(glm::length(span), whole * kTightestFold, whole * 0.9999f);
+    const Vec3 along = glm::normalize(span);
+    const Vec3 out = Across(hinge, along);
+
+    const float toHinge = (upperLength * upperLength - lowerLength * lowerLength + length * length) / (2 * length);
+    const Vec3 upper = along * toHinge + out * std::sqrt(std::max(upperLength * upperLength - toHinge * toHinge, 0.0f));
+    const Vec3 lower = along * length - upper;
+    const Vec3 pin = glm::cross(along, out) * hingeFacing;
+    return {Hanging(upper, glm::cross(pin, upper)), Hanging(lower, glm::cross(pin, lower))};
+}
+
+}  // namespace wick::bake
