@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths.h"
+#include "engine/scene/node.h"
 
 namespace wick::anim {
 

@@ -32,7 +32,8 @@ public:
     bool PlayQueued(std::string_view name);
     void Stop();
 
-    bool IsPlaying() const { return playing_; }
+    /// True as well when the default clip is about to start by itself.
+    bool IsPlaying() const { return playing_ || (justSwitchedOn_ && playAutomatically && clip && IsLive()); }
     bool IsPlaying(std::string_view name) const { return playing_ && Playing()->name == name; }
     /// Of the clip now playing; 0 when none is.
     float NormalizedTime() const { return playing_ ? Progress() : 0; }

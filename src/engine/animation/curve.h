@@ -47,7 +47,7 @@ struct Curve {
 
 private:
     T SlopeAt(std::size_t i) const {
-        if (i == 0 || i + 1 == keys.size()) return T(0);
+        if (i == 0 || i + 1 == keys.size()) return T{};
         return (keys[i + 1].value - keys[i - 1].value) / (keys[i + 1].time - keys[i - 1].time);
     }
 };

@@ -12,7 +12,7 @@ struct FramePair {
 };
 
 FramePair FramesAround(float seconds, int frameCount) {
-    const float frame = std::clamp(seconds * kFramesPerSecond, 0.0f, static_cast<float>(frameCount - 1));
+    const float frame = std::clamp(seconds * kMotionRate, 0.0f, static_cast<float>(frameCount - 1));
     const int before = static_cast<int>(frame);
     return {before, std::min(before + 1, frameCount - 1), frame - static_cast<float>(before)};
 }
@@ -20,9 +20,7 @@ FramePair FramesAround(float seconds, int frameCount) {
 }  // namespace
 
 JointPose Blend(const JointPose& from, const JointPose& to, float share) {
-    const float towards = glm::dot(from.rotation, to.rotation) < 0 ? -share : share;
-    return {glm::mix(from.position, to.position, share),
-            glm::normalize(from.rotation * (1 - share) + to.rotation * towards)};
+    return {Lerp(from.position, to.position, share), Lerp(from.rotation, to.rotation, share)};
 }
 
 int Skeleton::IndexOf(std::string_view name) const {
@@ -42,8 +40,8 @@ JointPose Motion::JointAt(int bone, float seconds) const {
 
 RootPose Motion::RootAt(float seconds) const {
     const auto [before, after, share] = FramesAround(seconds, FrameCount());
-    return {glm::mix(root[before].position, root[after].position, share),
-            glm::mix(root[before].yaw, root[after].yaw, share)};
+    return {LerpUnclamped(root[before].position, root[after].position, share),
+            LerpUnclamped(root[before].yaw, root[after].yaw, share)};
 }
 
 }  // namespace wick::anim

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 
 namespace wick::anim {
 
-inline constexpr float kFramesPerSecond = 30;
+inline constexpr float kMotionRate = 30;  // frames a second
 
 /// A place and a turn, relative to a parent.
 struct JointPose {
-    Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
+    Vec3 position;
+    Quat rotation;
 
     /// `child`, which is relative to this joint, made relative to this joint's parent.
     JointPose operator*(const JointPose& child) const {
@@ -24,7 +24,7 @@ struct JointPose {
     }
     /// Reflected left for right.
     JointPose Mirrored() const {
-        return {{-position.x, position.y, position.z}, {rotation.w, rotation.x, -rotation.y, -rotation.z}};
+        return {{-position.x, position.y, position.z}, {rotation.x, -rotation.y, -rotation.z, rotation.w}};
     }
 };
 
@@ -32,9 +32,9 @@ JointPose Blend(const JointPose& from, const JointPose& to, float share);
 
 struct Bone {
     std::string name;
-    int parent = -1;       // always before its children; -1 for the first bone
-    int twin = 0;          // its counterpart on the other side, or itself
-    Vec3 bindPosition{0};  // in the model's space; no bone is turned in the bind pose
+    int parent = -1;    // always before its children; -1 for the first bone
+    int twin = 0;       // its counterpart on the other side, or itself
+    Vec3 bindPosition;  // in the model's space; no bone is turned in the bind pose
 };
 
 struct Skeleton {
@@ -47,11 +47,11 @@ struct Skeleton {
 
 /// Where a figure has got to since its clip began.
 struct RootPose {
-    Vec3 position{0};
-    float yaw = 0;  // radians
+    Vec3 position;
+    float yaw = 0;  // degrees
 };
 
-/// A baked movement of a skeleton, `kFramesPerSecond` frames a second. The last frame of a loop equals its first.
+/// A baked movement of a skeleton, `kMotionRate` frames a second. The last frame of a loop equals its first.
 struct Motion {
     int boneCount = 0;
     bool loops = false;
@@ -61,7 +61,7 @@ struct Motion {
     std::map<std::string, int, std::less<>> marks;
 
     int FrameCount() const { return static_cast<int>(root.size()); }
-    float Length() const { return static_cast<float>(FrameCount() - 1) / kFramesPerSecond; }
+    float Length() const { return static_cast<float>(FrameCount() - 1) / kMotionRate; }
     JointPose JointAt(int bone, float seconds) const;
     RootPose RootAt(float seconds) const;
 };

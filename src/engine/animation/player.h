@@ -16,11 +16,7 @@ public:
     Event<const ClipEvent&> eventFired;
     bool useUnscaledTime = false;
 
-    /// Advances every enabled player by the frame's time.
-    static void AdvanceAll();
-
 protected:
-    void OnEnable() override;
     virtual void Advance(float seconds) = 0;
 
     /// Makes `clip`, which may be none, the current one, from its start.
@@ -32,15 +28,19 @@ protected:
     float Elapsed() const { return elapsed_; }
     /// Passes of the current clip so far; 1 without a clip.
     float Progress() const;
+    bool IsFading() const { return fadeLeft_ > 0; }
     Rig* OwnRig();
 
 private:
+    friend struct PlayerList;
+
+    void OnCreate() override;
+
     ClipRef clip_;
     Ref<Rig> rig_;
     float elapsed_ = 0;
     float fadeLeft_ = 0;
     bool atStart_ = false;
-    bool listed_ = false;
 };
 
 }  // namespace wick::anim

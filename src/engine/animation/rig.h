@@ -11,25 +11,24 @@
 namespace wick::anim {
 
 /// A skeleton on a model's node. It only remembers which motions are on show and how far they have got: bones are
-/// worked out when something draws them, and for attached nodes.
+/// worked out when something draws them or asks where an attached node is.
 class Rig : public Component {
 public:
     explicit Rig(std::shared_ptr<const Skeleton> skeleton);
 
     /// A new child of the rig's node that follows a point of a bone, given from the bone's joint in the bind pose.
     /// Throws `std::invalid_argument` for an unknown bone.
-    Ref<Node> Attach(std::string name, std::string_view bone, Vec3 offset = Vec3(0));
+    Ref<Node> Attach(std::string name, std::string_view bone, Vec3 offset = {});
 
     /// Starts `motion` from its first frame, over what is on show, which goes on playing as it fades.
     void Show(std::shared_ptr<const Motion> motion, float fadeSeconds);
-    void SetMirrored(bool mirrored) { mirrored_ = mirrored; }
-    /// Moves the motions on, and the attached nodes with them.
+    void SetMirrored(bool mirrored);
     void Advance(float seconds);
 
     /// In the space of the rig's node.
     JointPose BonePose(int bone) const;
     /// For each bone, from the bind pose to the present one. Valid until the next call.
-    std::span<const glm::mat4> SkinMatrices();
+    std::span<const JointPose> SkinPoses();
     const Skeleton& Bones() const { return *skeleton_; }
 
 private:
@@ -40,19 +39,12 @@ private:
         float time = 0;
         float weight = 0;
     };
-    struct Attachment {
-        Ref<Node> node;
-        int bone;
-        Vec3 offset;
-    };
 
     JointPose LocalPose(int bone) const;
-    void Place(const Attachment& attachment) const;
 
     std::shared_ptr<const Skeleton> skeleton_;
     std::vector<Layer> layers_;  // oldest first
-    std::vector<Attachment> attachments_;
-    std::vector<glm::mat4> skinMatrices_;
+    std::vector<JointPose> skinPoses_;
     bool skinIsCurrent_ = false;
     bool mirrored_ = false;
 };

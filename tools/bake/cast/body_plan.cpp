@@ -27,7 +27,7 @@ BodyPlan::BodyPlan(const std::filesystem::path& file) {
 
         Add(name, parent, offset, spread);
         if (!name.ends_with("_R")) continue;
-        Add(OnTheLeft(name), OnTheLeft(parent), offset * Vec3(-1, 1, 1), -spread);
+        Add(OnTheLeft(name), OnTheLeft(parent), offset * Vec3{-1, 1, 1}, -spread);
         std::swap(skeleton.bones[Bone(name)].twin, skeleton.bones.back().twin);
     }
 }
@@ -35,7 +35,7 @@ BodyPlan::BodyPlan(const std::filesystem::path& file) {
 void BodyPlan::Add(std::string name, std::string_view parentName, Vec3 offset, float spread) {
     const int parent = parentName == "-" ? -1 : Bone(parentName);
     const JointPose frame =
-        (parent < 0 ? JointPose{} : BindFrame(parent)) * JointPose{offset, TurnAbout(kAhead, spread)};
+        (parent < 0 ? JointPose{} : BindFrame(parent)) * JointPose{offset, TurnAbout(kForward, spread)};
     skeleton.bones.push_back({std::move(name), parent, static_cast<int>(offsets.size()), frame.position});
     offsets.push_back(offset);
     bindTurns.push_back(frame.rotation);

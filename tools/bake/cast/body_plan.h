@@ -10,19 +10,24 @@ namespace wick::bake {
 
 using anim::JointPose;
 
-inline constexpr Vec3 kRight{1, 0, 0};
-inline constexpr Vec3 kUp{0, 1, 0};
-inline constexpr Vec3 kAhead{0, 0, 1};
+/// Eases from 0 at `low` to 1 at `high`.
+inline float Ramp(float low, float high, float value) {
+    return SmoothStep(InverseLerp(low, high, value));
+}
 
 /// Indexes whatever a body has two of.
 enum Side { kLeftSide, kRightSide };
 inline constexpr std::array kSides{kLeftSide, kRightSide};
-inline float Outward(Side side) { return side == kRightSide ? 1.0f : -1.0f; }
+inline float Outward(Side side) {
+    return side == kRightSide ? 1.0f : -1.0f;
+}
 
-inline Quat TurnAbout(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
+inline Quat TurnAbout(Vec3 axis, float degrees) {
+    return Quat::AngleAxis(degrees, axis);
+}
 /// Degrees turned to the right, leant forward and leant to the right.
 inline Quat Bearing(Vec3 angles) {
-    return TurnAbout(kUp, angles.x) * TurnAbout(kRight, angles.y) * TurnAbout(kAhead, -angles.z);
+    return TurnAbout(kUp, angles.x) * TurnAbout(kRight, angles.y) * TurnAbout(kForward, -angles.z);
 }
 
 /// The skeleton as the artist thinks of it: each bone has a frame of its own, in which its limb hangs straight down.

@@ -39,10 +39,14 @@ public:
     std::vector<Performance> ReadAll() {
         while (!script_.AtEnd()) {
             const std::string word = script_.Word();
-            if (word == "clip") StartPerformance();
-            else if (performances_.empty()) script_.Fail("expected \"clip\"");
-            else if (word.ends_with(':')) StartKey(std::stoi(word));
-            else if (!ReadAboutClip(word) && !ReadPose(word)) script_.Fail(fmt::format("unknown word \"{}\"", word));
+            if (word == "clip")
+                StartPerformance();
+            else if (performances_.empty())
+                script_.Fail("expected \"clip\"");
+            else if (word.ends_with(':'))
+                StartKey(std::stoi(word));
+            else if (!ReadAboutClip(word) && !ReadPose(word))
+                script_.Fail(fmt::format("unknown word \"{}\"", word));
         }
         return performances_;
     }
@@ -80,16 +84,26 @@ private:
     bool ReadAboutClip(const std::string& word) {
         Performance& performance = Current();
         Section& section = performance.sections.back();
-        if (word == "loop") performance.loopLength = script_.Integer();
-        else if (word == "mirrored") performance.mirrored = !performance.mirrored;
-        else if (word == "travel") performance.travel = script_.Number();
-        else if (word == "gait") performance.gait = ReadGait(script_);
-        else if (word == "row") section.clip.rows.push_back(script_.Word());
-        else if (word == "onlyrow") section.clip.rows = {script_.Word()};
-        else if (word == "event") ReadEvent(section);
-        else if (word == "area") ReadAreas(section.clip);
-        else if (word == "then") StartSection();
-        else return false;
+        if (word == "loop")
+            performance.loopLength = script_.Integer();
+        else if (word == "mirrored")
+            performance.mirrored = !performance.mirrored;
+        else if (word == "travel")
+            performance.travel = script_.Number();
+        else if (word == "gait")
+            performance.gait = ReadGait(script_);
+        else if (word == "row")
+            section.clip.rows.push_back(script_.Word());
+        else if (word == "onlyrow")
+            section.clip.rows = {script_.Word()};
+        else if (word == "event")
+            ReadEvent(section);
+        else if (word == "area")
+            ReadAreas(section.clip);
+        else if (word == "then")
+            StartSection();
+        else
+            return false;
         return true;
     }
 
@@ -123,10 +137,11 @@ std::vector<StanceKey> ResolveKeys(const Performance& performance, const BodyPla
 void AppendFrame(anim::Motion& motion, const Stance& stance, const Performance& performance, const BodyPlan& plan) {
     const std::vector<JointPose> joints = Puppet(plan, stance).Joints();
     for (std::size_t bone = 0; bone < joints.size(); ++bone) {
-        motion.joints.push_back(performance.mirrored ? joints[plan.skeleton.bones[bone].twin].Mirrored() : joints[bone]);
+        motion.joints.push_back(performance.mirrored ? joints[plan.skeleton.bones[bone].twin].Mirrored()
+                                                     : joints[bone]);
     }
     const float side = performance.mirrored ? -1 : 1;
-    motion.root.push_back({stance.root * Vec3(side, 1, 1) * performance.travel, glm::radians(stance.rootYaw) * side});
+    motion.root.push_back({stance.root * Vec3{side, 1, 1} * performance.travel, stance.rootYaw * side});
 }
 
 void Perform(const Performance& performance, const BodyPlan& plan, std::vector<BakedClip>& clips) {

@@ -1,7 +1,5 @@
 #include "gait.h"
 
-#include <numbers>
-
 #include "engine/animation/curve.h"
 #include "puppet.h"
 
@@ -15,15 +13,15 @@ constexpr float kChestSway = 0.26f;
 
 /// Ahead, up, and the heel's angle.
 Vec3 FootPath(const Gait& gait, float phase) {
-    const float travel = gait.speed * gait.period / anim::kFramesPerSecond * gait.duty;
+    const float travel = gait.speed * gait.period / anim::kMotionRate * gait.duty;
     const float front = travel * kLandsAhead;
     const float back = front - travel;
     const float landing = gait.duty > 0.5f ? -16 : -6;
     const float pushOff = 50;
     if (phase < gait.duty) {
         const float t = phase / gait.duty;
-        const float heel = landing * (1 - glm::smoothstep(0.0f, 0.25f, t)) + pushOff * glm::smoothstep(0.45f, 1.1f, t);
-        return {glm::mix(front, back, t), 0, heel};
+        const float heel = landing * (1 - Ramp(0.0f, 0.25f, t)) + pushOff * Ramp(0.45f, 1.1f, t);
+        return {LerpUnclamped(front, back, t), 0, heel};
     }
     const float kick = std::min(gait.lift * 150, 65.0f) * std::min(travel, 1.0f);
     const anim::Curve<Vec3> swing{{{0, {back, 0, pushOff}},
@@ -36,7 +34,9 @@ Vec3 FootPath(const Gait& gait, float phase) {
     return swing.At((phase - gait.duty) / (1 - gait.duty));
 }
 
-float Wave(float phase) { return std::cos(2 * std::numbers::pi_v<float> * phase); }
+float Wave(float phase) {
+    return std::cos(2 * kPi * phase);
+}
 
 }  // namespace
 
@@ -44,20 +44,20 @@ void Gait::Apply(Stance& stance, int frame, const BodyPlan& plan) const {
     const float cycle = static_cast<float>(frame) / period;
     const float leftLead = Wave(cycle + (0.5f - duty) * 0.5f);
     for (const Side side : kSides) {
-        const Vec3 path = FootPath(*this, glm::fract(cycle + (side == kRightSide ? 0.5f : 0)));
+        const Vec3 path = FootPath(*this, Repeat(cycle + (side == kRightSide ? 0.5f : 0), 1));
         FootStance& foot = stance.feet[side];
         const Vec3 at{kTrackHalfWidth * Outward(side), std::max(path.y, 0.0f), path.x};
-        foot.at = glm::mix(foot.at, stance.root + at, stance.stride);
-        foot.yaw = glm::mix(foot.yaw, 5 * Outward(side), stance.stride);
-        foot.heel = glm::mix(foot.heel, path.z, stance.stride);
+        foot.at = LerpUnclamped(foot.at, stance.root + at, stance.stride);
+        foot.yaw = LerpUnclamped(foot.yaw, 5 * Outward(side), stance.stride);
+        foot.heel = LerpUnclamped(foot.heel, path.z, stance.stride);
 
         const float lead = leftLead * Outward(side);
         ArmStance& arm = stance.arms[side];
         ArmStance swung;
         SetArm(swung, {armSwing * (lead - 0.2f), 9, elbowBend * (1 + 0.22f * lead), 14 + 8 * lead}, side, plan);
-        arm.direction = glm::mix(arm.direction, swung.direction, arm.swing);
-        arm.reach = glm::mix(arm.reach, swung.reach, arm.swing);
-        arm.elbow = glm::mix(arm.elbow, swung.elbow, arm.swing);
+        arm.direction = LerpUnclamped(arm.direction, swung.direction, arm.swing);
+        arm.reach = LerpUnclamped(arm.reach, swung.reach, arm.swing);
+        arm.elbow = LerpUnclamped(arm.elbow, swung.elbow, arm.swing);
     }
     stance.hips.y -= bounce * 0.5f * Wave(2 * cycle - duty) * stance.stride;
     stance.hipsAngles.x += armSwing * kHipSway * leftLead * stance.stride;

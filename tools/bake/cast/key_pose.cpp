@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kPalmBeyondWrist = 0.08f;
 
-Vec3 ReadAngles(Script& script) { return {script.Number(), script.NumberOr(0), script.NumberOr(0)}; }
+Vec3 ReadAngles(Script& script) {
+    return {script.Number(), script.NumberOr(0), script.NumberOr(0)};
+}
 
 ArmAngles ReadArmAngles(Script& script) {
     return {script.Number(), script.Number(), script.Number(), script.NumberOr(0)};
@@ -52,7 +54,7 @@ void KeyPose::MoveRoot(Vec3 to) {
 bool KeyPose::ReadBat(const std::string& word, Script& script) {
     if (word != "bat" && word != "strike") return false;
     batGivenByMiddle_ = word == "strike";
-    stance_.bat = {script.Point(), glm::normalize(script.Triple()), glm::normalize(script.Triple())};
+    stance_.bat = {script.Point(), script.Triple().Normalized(), script.Triple().Normalized()};
     for (const Side side : kSides) {
         LetGo(side);
         stance_.arms[side].grip = 1;
@@ -85,7 +87,7 @@ bool KeyPose::ReadArm(std::string_view word, Side side, Script& script) {
         LetGo(side);
         arm.swing = 1;
     } else if (word == "elbow") {
-        arms_[side].elbow = glm::normalize(script.Triple());
+        arms_[side].elbow = script.Triple().Normalized();
     } else if (word == "wrist") {
         arm.twist = script.Number();
         arm.flex = script.NumberOr(0);
@@ -147,12 +149,12 @@ Stance KeyPose::Resolve(const BodyPlan& plan) const {
             arm.reach -= kPalmBeyondWrist * std::min(arm.reach / 0.6f, 1.0f);
         }
         if (arm.grip > 0 || written.palm) arm.elbow = NaturalElbow(arm.direction, side);
-        if (written.elbow) arm.elbow = glm::inverse(chest) * *written.elbow;
+        if (written.elbow) arm.elbow = chest.Inverse() * *written.elbow;
     }
 
     if (stance.arms[kRightSide].grip == 0) {
         const JointPose carried = Puppet(plan, stance).Frame("bat_R");
-        stance.bat = {carried.position, carried.rotation * -kUp, carried.rotation * kAhead};
+        stance.bat = {carried.position, carried.rotation * -kUp, carried.rotation * kForward};
     }
     return stance;
 }

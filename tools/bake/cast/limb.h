@@ -11,14 +11,13 @@ namespace wick::bake {
 inline Vec3 Across(Vec3 v, Vec3 axis) {
     constexpr Vec3 kNudge{1e-5f, 2e-5f, 3e-5f};  // settles the case of `v` along `axis`
     v += kNudge;
-    return glm::normalize(v - axis * glm::dot(v, axis));
+    return (v - axis * Dot(v, axis)).Normalized();
 }
 
 /// The frame whose -y is `down`, and whose z is as near to `front` as can be.
 inline Quat Hanging(Vec3 down, Vec3 front) {
-    const Vec3 y = -glm::normalize(down);
-    const Vec3 z = Across(front, y);
-    return glm::quat_cast(glm::mat3(glm::cross(y, z), y, z));
+    const Vec3 y = -down.Normalized();
+    return Quat::LookRotation(Across(front, y), y);
 }
 
 /// Two bones and the hinge between them.
@@ -32,15 +31,15 @@ struct Limb {
 inline Limb BendLimb(Vec3 span, float upperLength, float lowerLength, Vec3 hinge, float hingeFacing) {
     constexpr float kTightestFold = 0.22f;  // of the limb's length
     const float whole = upperLength + lowerLength;
-    const float length = std::clamp(glm::length(span), whole * kTightestFold, whole * 0.9999f);
-    const Vec3 along = glm::normalize(span);
+    const float length = std::clamp(span.Length(), whole * kTightestFold, whole * 0.9999f);
+    const Vec3 along = span.Normalized();
     const Vec3 out = Across(hinge, along);
 
     const float toHinge = (upperLength * upperLength - lowerLength * lowerLength + length * length) / (2 * length);
     const Vec3 upper = along * toHinge + out * std::sqrt(std::max(upperLength * upperLength - toHinge * toHinge, 0.0f));
     const Vec3 lower = along * length - upper;
-    const Vec3 pin = glm::cross(along, out) * hingeFacing;
-    return {Hanging(upper, glm::cross(pin, upper)), Hanging(lower, glm::cross(pin, lower))};
+    const Vec3 pin = Cross(along, out) * hingeFacing;
+    return {Hanging(upper, Cross(pin, upper)), Hanging(lower, Cross(pin, lower))};
 }
 
 }  // namespace wick::bake

@@ -19,8 +19,8 @@ void SetArm(ArmStance& arm, const ArmAngles& angles, Side side, const BodyPlan& 
 /// Where an elbow goes by itself, down and out, when the wrist lies in `direction`.
 Vec3 NaturalElbow(Vec3 direction, Side side);
 
-/// A skeleton put into a stance by inverse kinematics. Hips sink until planted feet can be reached, and the bat is drawn
-/// in until the hands can hold it.
+/// A skeleton put into a stance by inverse kinematics. Hips sink until planted feet can be reached, and the bat is
+/// drawn in until the hands can hold it.
 class Puppet {
 public:
     Puppet(const BodyPlan& plan, const Stance& stance);
@@ -36,7 +36,7 @@ public:
 private:
     /// Joins a bone to its parent, turned as given.
     const JointPose& Join(int bone, Quat rotation);
-    const JointPose& Follow(int bone, Quat bend = Quat(1, 0, 0, 0));
+    const JointPose& Follow(int bone, Quat bend = {});
 
     void PoseTrunk();
     void PoseLeg(Side side);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 
 namespace wick::bake {
 

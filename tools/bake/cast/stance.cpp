@@ -40,7 +40,7 @@ Channels SlopesAt(std::span<const StanceKey> keys, std::size_t key, bool loops) 
 /// A foot that goes from one spot on the ground to another is lifted on the way.
 float StepHeight(const FootStance& from, const FootStance& to, float t) {
     if (from.at.y > 0 || to.at.y > 0) return 0;
-    return std::min(glm::distance(from.at, to.at) * kStepHeightPerLength, kHighestStep) * 4 * t * (1 - t);
+    return std::min(Distance(from.at, to.at) * kStepHeightPerLength, kHighestStep) * 4 * t * (1 - t);
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ Stance StanceAt(std::span<const StanceKey> keys, int frame, bool loops) {
 
     auto values = std::bit_cast<Channels>(from.stance);
     for (std::size_t c = 0; c < values.size(); ++c) {
-        values[c] += (end[c] - values[c]) * t * t * (3 - 2 * t) +
-                     (leaving[c] * (1 - t) - arriving[c] * t) * t * (1 - t) * span;
+        values[c] +=
+            (end[c] - values[c]) * t * t * (3 - 2 * t) + (leaving[c] * (1 - t) - arriving[c] * t) * t * (1 - t) * span;
     }
     auto stance = std::bit_cast<Stance>(values);
     for (const Side side : kSides) {

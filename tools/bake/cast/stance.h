@@ -8,7 +8,7 @@
 namespace wick::bake {
 
 struct FootStance {
-    Vec3 at{0};      // the sole beneath the ankle, were the foot flat; from where the clip began
+    Vec3 at;         // the sole beneath the ankle, were the foot flat; from where the clip began
     float yaw = 0;   // degrees
     float heel = 0;  // degrees raised, about the ball of the foot; below 0 the toes rise about the heel
     float roll = 0;  // degrees leant to the right
@@ -28,19 +28,19 @@ struct ArmStance {
 };
 
 struct BatStance {
-    Vec3 grip{0};  // the bottom hand
+    Vec3 grip;  // the bottom hand
     Vec3 toe{0, -1, 0};
     Vec3 face{0, 0, 1};
 };
 
 /// All that describes a figure at one moment. It holds only floats, so that keys are interpolated number by number.
 struct Stance {
-    Vec3 root{0};
+    Vec3 root;
     float rootYaw = 0;
     Vec3 hips{0, 0.99f, 0};  // from the root, as the bat is
-    Vec3 hipsAngles{0};      // as `Bearing` takes them; none is relative to another
-    Vec3 chestAngles{0};
-    Vec3 headAngles{0};
+    Vec3 hipsAngles;         // as `Bearing` takes them; none is relative to another
+    Vec3 chestAngles;
+    Vec3 headAngles;
     std::array<FootStance, 2> feet;
     std::array<ArmStance, 2> arms;
     BatStance bat;

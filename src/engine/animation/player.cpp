@@ -1,0 +1,73 @@
+#include "engine/animation/player.h"
+
+#include "engine/animation/rig.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/frame_loop.h"
+
+namespace wick::anim {
+namespace {
+
+// Frame times add up with rounding, and an event on a whole frame must not slip into the next.
+constexpr float kTimeTolerance = 1e-4f;
+
+}  // namespace
+
+struct PlayerList {
+    PlayerList() {
+        OnPhase(Phase::Animation).Add([this] { AdvanceAll(); });
+    }
+
+    void AdvanceAll() {
+        std::erase_if(players, [](const Ref<Player>& player) { return !player; });
+        // By index, as a clip's event may create more players.
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            Player* player = players[i].Get();
+            if (!player || !player->IsLive() || player->IsBeingDestroyed()) continue;
+            const float seconds = player->useUnscaledTime ? Time::RealDelta() : Time::Delta();
+            player->Guard("animation", [&] { player->Advance(seconds); });
+        }
+    }
+
+    std::vector<Ref<Player>> players;
+};
+
+void Player::OnCreate() {
+    PerRun<PlayerList>().players.emplace_back(this);
+}
+
+Rig* Player::OwnRig() {
+    if (!rig_) rig_ = node().Get<Rig>();
+    return rig_.Get();
+}
+
+void Player::Begin(ClipRef clip, float fadeSeconds) {
+    clip_ = std::move(clip);
+    elapsed_ = 0;
+    fadeLeft_ = fadeSeconds;
+    atStart_ = true;
+    if (clip_ && clip_->motion && OwnRig()) rig_->Show(clip_->motion, fadeSeconds);
+}
+
+void Player::PlayOn(float seconds) {
+    if (rig_) rig_->Advance(seconds);
+    const ClipRef clip = clip_;
+    if (!clip) return;
+
+    const float from = atStart_ ? -1 : elapsed_ + kTimeTolerance;
+    atStart_ = false;
+    elapsed_ += seconds;
+    clip->Apply(node(), clip->TimeAfter(elapsed_), fadeLeft_ > seconds ? seconds / fadeLeft_ : 1);
+    fadeLeft_ = std::max(fadeLeft_ - seconds, 0.0f);
+
+    for (const ClipEvent& event : clip->EventsBetween(from, elapsed_ + kTimeTolerance)) {
+        Guard("clip event", [&] { eventFired(event); });
+    }
+}
+
+float Player::Progress() const {
+    if (!clip_ || clip_->length <= 0) return 1;
+    const bool justEnded = elapsed_ < clip_->length && elapsed_ + kTimeTolerance >= clip_->length;
+    return justEnded ? 1 : elapsed_ / clip_->length;
+}
+
+}  // namespace wick::anim

@@ -1,0 +1,80 @@
+#include "engine/animation/rig.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+
+namespace wick::anim {
+
+Rig::Rig(std::shared_ptr<const Skeleton> skeleton) : skeleton_(std::move(skeleton)) {}
+
+Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
+    const int index = skeleton_->IndexOf(bone);
+    if (index < 0) throw std::invalid_argument(fmt::format("The skeleton has no bone \"{}\"", bone));
+
+    Node& attached = node().AddChild(std::move(name));
+    attached.SetPoseSource([rig = Ref(this), &attached, index, offset] {
+        if (!rig) return;
+        const JointPose pose = rig->BonePose(index) * JointPose{offset};
+        attached.SetLocalPose({pose.position, pose.rotation, attached.LocalScale()});
+    });
+    return attached;
+}
+
+void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
+    if (fadeSeconds <= 0) layers_.clear();
+    layers_.push_back({.motion = std::move(motion), .fadeSeconds = fadeSeconds});
+    skinIsCurrent_ = false;
+}
+
+void Rig::SetMirrored(bool mirrored) {
+    mirrored_ = mirrored;
+    skinIsCurrent_ = false;
+}
+
+void Rig::Advance(float seconds) {
+    std::size_t hidden = 0;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Layer& layer = layers_[i];
+        const float length = layer.motion->Length();
+        layer.elapsed += seconds;
+        layer.time = layer.motion->loops && length > 0 ? Repeat(layer.elapsed, length) : layer.elapsed;
+        layer.weight = layer.elapsed < layer.fadeSeconds ? SmoothStep(layer.elapsed / layer.fadeSeconds) : 1;
+        if (layer.weight == 1) hidden = i;
+    }
+    layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
+    skinIsCurrent_ = false;
+}
+
+JointPose Rig::LocalPose(int bone) const {
+    if (layers_.empty()) return skeleton_->BindPose(bone);
+
+    const int source = mirrored_ ? skeleton_->bones[bone].twin : bone;
+    JointPose pose = layers_.front().motion->JointAt(source, layers_.front().time);
+    for (const Layer& layer : std::span(layers_).subspan(1)) {
+        pose = Blend(pose, layer.motion->JointAt(source, layer.time), layer.weight);
+    }
+    return mirrored_ ? pose.Mirrored() : pose;
+}
+
+JointPose Rig::BonePose(int bone) const {
+    const int parent = skeleton_->bones[bone].parent;
+    return parent < 0 ? LocalPose(bone) : BonePose(parent) * LocalPose(bone);
+}
+
+std::span<const JointPose> Rig::SkinPoses() {
+    if (skinIsCurrent_) return skinPoses_;
+
+    const std::vector<Bone>& bones = skeleton_->bones;
+    skinPoses_.resize(bones.size());
+    for (int i = 0; i < std::ssize(bones); ++i) {
+        skinPoses_[i] = bones[i].parent < 0 ? LocalPose(i) : skinPoses_[bones[i].parent] * LocalPose(i);
+    }
+    for (int i = 0; i < std::ssize(bones); ++i) skinPoses_[i] = skinPoses_[i] * JointPose{-bones[i].bindPosition};
+    skinIsCurrent_ = true;
+    return skinPoses_;
+}
+
+}  // namespace wick::anim
