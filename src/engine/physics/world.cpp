@@ -1,0 +1,166 @@
+#include "engine/physics/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/per_run.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+
+namespace wick::physics {
+namespace {
+
+using ColliderList = std::vector<Ref<Collider>>;
+
+bool Holds(const ColliderList& list, const Ref<Collider>& collider) {
+    return std::ranges::find(list, collider) != list.end();
+}
+
+template <class Argument>
+void Notify(const Collider& of, void (ContactListener::*method)(Argument&), Argument& argument) {
+    // By index: a listener may add components.
+    for (std::size_t i = 0; i < of.node().Components().size(); ++i) {
+        Component& component = *of.node().Components()[i];
+        if (auto* listener = dynamic_cast<ContactListener*>(&component); listener && component.IsLive()) {
+            component.Guard("contact", [&] { (listener->*method)(argument); });
+        }
+    }
+}
+
+void NotifyBoth(Collider& mover, Collider& trigger, void (ContactListener::*method)(Collider&)) {
+    Notify(mover, method, trigger);
+    Notify(trigger, method, mover);
+}
+
+void NotifyCollision(Collider& mover, Collider& solid, Vec3 velocity, bool continues) {
+    const auto method = continues ? &ContactListener::OnCollisionStay : &ContactListener::OnCollisionEnter;
+    const Collision seenByMover{solid, -velocity};
+    const Collision seenBySolid{mover, velocity};
+    Notify(mover, method, seenByMover);
+    Notify(solid, method, seenBySolid);
+}
+
+float InnerRadius(const Shape& shape) {
+    return shape.radius + std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+}
+
+}  // namespace
+
+World& World::Current() { return PerRun<World>(); }
+
+World::World() {
+    OnPhase(Phase::Physics).Add([this] { Step(); });
+}
+
+void World::Add(Collider& collider) {
+    m_colliders.push_back({collider, static_cast<bool>(collider.node().GetInParents<Body>()), collider.WorldShape()});
+}
+
+void World::Remove(const Collider& collider) {
+    const auto isIt = [&](const Ref<Collider>& other) { return other.Get() == &collider; };
+    std::erase_if(m_colliders, [&](const Entry& entry) { return isIt(entry.collider); });
+    for (const Ref<Body>& body : m_bodies) {
+        std::erase_if(body->m_inside, isIt);
+        std::erase_if(body->m_touching, isIt);
+    }
+}
+
+void World::Add(Body& body) { m_bodies.emplace_back(body); }
+
+void World::Remove(const Body& body) {
+    std::erase_if(m_bodies, [&](const Ref<Body>& other) { return other.Get() == &body; });
+}
+
+Ref<Collider> World::ProbeOf(const Body& body) const {
+    const auto found = std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
+    return found == m_colliders.end() ? nullptr : found->collider;
+}
+
+void World::Step() {
+    for (Entry& entry : m_colliders) entry.shape = entry.collider->WorldShape();
+
+    // A copy: listeners switch bodies on and off.
+    for (const Ref<Body>& body : std::vector(m_bodies)) {
+        if (!body->IsLive()) continue;
+        const Ref<Collider> probe = ProbeOf(*body);
+        if (probe && !body->IsKinematic()) Move(*body, *probe);
+
+        if (probe && probe->IsLive() && body->detectCollisions) {
+            UpdateOverlaps(*body, *probe);
+        } else {
+            body->m_inside.clear();
+        }
+    }
+}
+
+// The path is worked out first and then walked, so that each listener finds the body where the contact happens. One
+// that stops, moves or redirects the body ends the walk.
+void World::Move(Body& body, Collider& probe) {
+    std::vector<Surface> surfaces;
+    ColliderList solids;
+    for (const Entry& entry : m_colliders) {
+        if (!body.detectCollisions || entry.collider->isTrigger || &entry.collider->node() == &body.node()) continue;
+        surfaces.push_back({entry.shape, entry.collider->material});
+        solids.push_back(entry.collider);
+    }
+
+    body.ApplyForces();
+    const SphereProperties sphere = body.Properties();
+    const Path path = Integrate(body.CurrentMotion(), sphere, surfaces, kFixedStep);
+    const ColliderList touchedBefore = std::exchange(body.m_touching, {});
+
+    for (const Leg& leg : path.Legs()) {
+        for (const auto& [fraction, trigger] : Crossings(probe, leg, sphere.radius)) {
+            if (!body.detectCollisions || !trigger->IsLive() || Holds(body.m_inside, trigger)) continue;
+            Motion there = leg.start;
+            there.position = Lerp(leg.start.position, leg.end.position, fraction);
+            body.SetMotion(there);
+            body.m_inside.push_back(trigger);
+            NotifyBoth(probe, *trigger, &ContactListener::OnTriggerEnter);
+            if (!body.IsStillAt(there)) return;
+        }
+
+        body.SetMotion(leg.end);
+        if (!leg.surface || Holds(body.m_touching, solids[*leg.surface])) continue;
+        const Ref<Collider> solid = solids[*leg.surface];
+        body.m_touching.push_back(solid);
+        NotifyCollision(probe, *solid, leg.start.velocity, Holds(touchedBefore, solid));
+        if (!body.IsStillAt(leg.end)) return;
+    }
+}
+
+std::vector<World::Crossing> World::Crossings(const Collider& probe, const Leg& leg, float radius) const {
+    const Vec3 start = leg.start.position;
+    std::vector<Crossing> crossings;
+    for (const auto& [collider, carried, shape] : m_colliders) {
+        if (!collider->isTrigger || collider.Get() == &probe) continue;
+        const auto fraction = shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, leg.end.position - start, radius);
+        if (fraction) crossings.push_back({*fraction, collider});
+    }
+    std::ranges::stable_sort(crossings, {}, &Crossing::fraction);
+    return crossings;
+}
+
+void World::UpdateOverlaps(Body& body, Collider& probe) {
+    const Shape own = probe.WorldShape();
+    const bool isSphere = dynamic_cast<const SphereCollider*>(&probe) != nullptr;
+
+    ColliderList around;
+    for (const auto& [collider, carried, shape] : m_colliders) {
+        if (!collider->isTrigger || (carried && !isSphere) || collider.Get() == &probe) continue;
+        if (shape.Touches(own.centre, InnerRadius(own))) around.push_back(collider);
+    }
+
+    for (const Ref<Collider>& trigger : ColliderList(body.m_inside)) {
+        if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
+        NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
+    }
+    for (const Ref<Collider>& trigger : around) {
+        if (!trigger->IsLive() || !probe.IsLive() || Holds(body.m_inside, trigger)) continue;
+        body.m_inside.push_back(trigger);
+        NotifyBoth(probe, *trigger, &ContactListener::OnTriggerEnter);
+    }
+}
+
+}  // namespace wick::physics

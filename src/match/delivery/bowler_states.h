@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/named_enum.h"
+
+namespace wick::game {
+
+// A delivery runs IDLE, IDLE_TO_RUN_POSE, RUNCYCLE, THROWBALL, BODY_SETTLEMENT_1 and FIELDER.
+NAMED_ENUM(BOWLER_STATES, IDLE, IDLE_TO_RUN_POSE, RUNCYCLE, THROWBALL, BODY_SETTLEMENT_1, WALKCYCLE, FIELDER,
+           BOWLER_FAST_RUN = 11, BOWLER_SPIN_RUN, BOWLER_RETURN_BACK = 15);
+
+// From nearest the batsman to furthest.
+NAMED_ENUM(BALL_LENGTH_TYPES, YORKER, FULL_PITCHED, GOOD_LENGTH, SHORT_PITCHED, BOUNCER);
+
+}  // namespace wick::game

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/look_ahead.h"
+#include "engine/physics/raycast.h"
+#include "support/engine/test_engine.h"
+
+namespace wick::physics {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr float kRadius = 0.05f;
+constexpr Material kLively{.bounciness = 0.6f, .friction = 0.3f, .rollingResistance = 0.05f};
+
+struct Recorder : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override {
+        events.push_back("enter " + other.node().Name());
+        if (onEnter) onEnter();
+    }
+    void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.node().Name()); }
+    void OnCollisionEnter(const Collision& hit) override { events.push_back("hit " + hit.collider.node().Name()); }
+
+    Events events;
+    std::function<void()> onEnter;
+};
+
+class Physics : public ::testing::Test {
+protected:
+    Physics() {
+        auto& sphere = ball.Add<SphereCollider>();
+        sphere.radius = kRadius;
+        sphere.material = kLively;
+    }
+
+    static BoxCollider& Box(std::string name, Vec3 centre, Vec3 size, bool isTrigger) {
+        auto& box = Node::Create(std::move(name)).SetPosition(centre).Add<BoxCollider>();
+        box.size = size;
+        box.isTrigger = isTrigger;
+        box.material = kLively;
+        return box;
+    }
+    static BoxCollider& Ground() { return Box("ground", {0, -1, 0}, {400, 2, 400}, false); }
+
+    void Launch(Vec3 from, Vec3 velocity) {
+        ball.SetPosition(from);
+        body.SetVelocity(velocity);
+        heard.events.clear();
+    }
+
+    test::TestEngine engine;
+    Node& ball = Node::Create("ball");
+    Body& body = ball.Add<Body>();
+    Recorder& heard = ball.Add<Recorder>();
+};
+
+TEST_F(Physics, BounceRisesToTheSquareOfTheBounciness) {
+    Ground();
+    Launch({0, 10 + kRadius, 0}, {});
+    ASSERT_TRUE(engine.StepUntil([&] { return body.Velocity().y > 0; }));
+    ASSERT_TRUE(engine.StepUntil([&] { return body.Velocity().y <= 0; }));
+    EXPECT_NEAR(ball.Position().y - kRadius, 10 * 0.6f * 0.6f, 0.15f);
+}
+
+TEST_F(Physics, FastBallPassesNeitherAThinTriggerNorATurnedWall) {
+    body.useGravity = false;
+    Box("stumps", {0, 0, 5}, {0.23f, 0.71f, 0.04f}, true);
+    Box("wall", {0, 0, 10}, {20, 20, 0.01f}, false).node().SetEuler({0, 45, 0});
+
+    for (int start = 0; start < 24; ++start) {
+        SCOPED_TRACE(start);
+        body.SetAngularVelocity({});
+        Launch({0.1f, 0, -0.05f * static_cast<float>(start)}, {0, 0, 60});
+        engine.Step(9);
+        EXPECT_EQ(heard.events, (Events{"enter stumps", "exit stumps", "hit wall"}));
+        EXPECT_LT(body.Velocity().x, 0);
+    }
+}
+
+TEST_F(Physics, StoppingTheBallInOneTriggerSparesTheNextOnItsPath) {
+    body.useGravity = false;
+    Box("stumps", {0, 0, 0.9f}, {1, 1, 0.1f}, true);
+    Box("bat", {0, 0, 0.4f}, {1, 1, 0.1f}, true);
+    heard.onEnter = [&] { body.SetVelocity({}); };
+
+    Launch({}, {0, 0, 60});
+    engine.Step(5);
+    EXPECT_EQ(heard.events, Events{"enter bat"});
+    EXPECT_NEAR(ball.Position().z, 0.3f, 0.01f);
+}
+
+TEST_F(Physics, LookAheadFollowsTheBodyExactlyUntilItComesToRest) {
+    const BoxCollider& ground = Ground();
+    body.drag = 0.15f;
+    Launch({0, 1, 9}, {12, 9, -20});
+    LookAhead ahead{body.CurrentMotion(), body.Properties(), {{ground.WorldShape(), ground.material}}};
+    OnPhase(Phase::Physics).Add([&] { ahead.Step(kFixedStep); });
+
+    ASSERT_TRUE(engine.StepUntil([&] { return body.Velocity().Length() == 0; }));
+    EXPECT_EQ(Distance(ball.Position(), ahead.motion.position), 0);
+    EXPECT_NEAR(ball.Position().y, kRadius, kSkin);
+
+    const Vec3 rest = ball.Position();
+    engine.Step(30);
+    EXPECT_EQ(ball.Position(), rest);
+}
+
+TEST_F(Physics, ForcesActOnceAtTheNextStepAndNeverOnAKinematicBody) {
+    body.useGravity = false;
+    body.mass = 2;
+    body.AddForce({100, 0, 0}, ForceMode::Force);
+    body.AddForce({0, 100, 0}, ForceMode::Acceleration);
+    body.AddForce({0, 0, 3}, ForceMode::VelocityChange);
+    EXPECT_EQ(body.Velocity(), Vec3{});
+    engine.Step(3);
+    EXPECT_EQ(body.Velocity(), (Vec3{1, 2, 3}));
+
+    body.SetKinematic(true);
+    body.AddForce(kUp, ForceMode::VelocityChange);
+    body.SetKinematic(false);
+    engine.Step();
+    EXPECT_EQ(body.Velocity(), Vec3{});
+}
+
+TEST_F(Physics, TriggersFollowAPlacedBodyAndAreSilentWhenSwitchedOff) {
+    body.SetKinematic(true);
+    Box("passed", {0, 0, 5}, kOne, true);
+    BoxCollider& zone = Box("zone", {0, 0, 10}, kOne, true);
+    const Recorder& zoneHeard = zone.node().Add<Recorder>();
+
+    ball.SetPosition({0, 0, 10});
+    engine.Step();
+    zone.SetEnabled(false);
+    engine.Step();
+    zone.SetEnabled(true);
+    engine.Step();
+    ball.SetPosition({});
+    engine.Step();
+    body.detectCollisions = false;
+    ball.SetPosition({0, 0, 10});
+    engine.Step();
+
+    EXPECT_EQ(heard.events, (Events{"enter zone", "enter zone", "exit zone"}));
+    EXPECT_EQ(zoneHeard.events, (Events{"enter ball", "enter ball", "exit ball"}));
+}
+
+TEST_F(Physics, RingIsEnteredAtItsRadiusAtAnyHeight) {
+    auto& ring = Node::Create("rope").Add<RingCollider>();
+    ring.radius = 80;
+    ring.isTrigger = true;
+    float crossedAt = 0;
+    heard.onEnter = [&] { crossedAt = std::hypot(ball.Position().x, ball.Position().z); };
+
+    Launch({0, 50, 9}, {30, 20, -30});
+    engine.StepSeconds(4);
+    EXPECT_EQ(heard.events, Events{"enter rope"});
+    EXPECT_NEAR(crossedAt, 80 - kRadius, 0.01f);
+}
+
+TEST_F(Physics, RayFindsTheNearestColliderAndTriggersOnlyOnRequest) {
+    Ground();
+    Box("zone", {0, 5, 15}, kOne, true);
+    const Vec3 eye{0, 10, 10};
+    const Vec3 gaze = Vec3{0, -1, 1}.Normalized();
+
+    const auto solid = Raycast(eye, gaze);
+    ASSERT_TRUE(solid);
+    EXPECT_LT(Distance(solid->point, {0, 0, 20}), 0.01f);
+    EXPECT_EQ(Raycast(eye, gaze, Triggers::Hit).value().collider->node().Name(), "zone");
+    EXPECT_FALSE(Raycast(eye, kUp));
+}
+
+}  // namespace
+}  // namespace wick::physics
