@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_style.h"
+
+/// The immediate-mode layer: call these from OnGui, on every event. Rectangles run from the top left, in the units
+/// that SetScale maps to pixels. Scale, depth and the enabled flag start afresh with each event.
+namespace wick::ui::immediate {
+
+/// The faces of a control. With neither, it is invisible.
+struct Style {
+    Sprite normal, active;
+};
+
+void SetScale(Vec2 pixelsPerUnit);
+/// A lower depth is drawn on top.
+void SetDepth(int depth);
+/// Disabled controls are drawn faint and take no input.
+void SetEnabled(bool enabled);
+
+/// Stretched to the rectangle.
+void DrawTexture(Rect rect, const Sprite& picture);
+void Label(Rect rect, std::string_view text, const TextStyle& style, Color color);
+
+/// True once, on the release of a press that began on it. Of overlapping controls the first takes the press.
+bool Button(Rect rect, std::string_view text, const Style& style);
+/// True once a frame while it is held.
+bool RepeatButton(Rect rect, std::string_view text, const Style& style);
+/// Answers the new value.
+bool Toggle(Rect rect, bool value, std::string_view text, const Sprite& face);
+
+/// Until EndGroup, rectangles count from this one's corner and are clipped to it.
+void BeginGroup(Rect rect);
+void EndGroup();
+
+/// One thing that this frame's paint event asked for, in pixels.
+struct Item {
+    Rect rect, clip;
+    int depth = 0;
+    Sprite picture;
+    std::string text;
+    TextStyle style;
+    Color color;
+    bool isControl = false, enabled = true;
+};
+
+/// In the order of the calls.
+const std::vector<Item>& Items();
+
+}  // namespace wick::ui::immediate
