@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace wick::anim {
+class Animator;
+}
+namespace wick::ui {
+class Text;
+}
+
+namespace wick::game {
+
+/// The batting lesson. It stops the clock at three moments of a new player's first deliveries, and shows how to move,
+/// how to loft and where to hit.
+class BatsManHandTutorial : public Component {
+public:
+    static Ref<BatsManHandTutorial> Instance();
+
+    bool HasStepsLeft() const { return NoOfTimeToShow < MaxTimeToShowTut; }
+
+    bool StartTutorial = false;  // the lesson runs
+    bool ReadyToball = false;    // the shot hint is due
+    bool ActivateLoft = false;   // the loft hint has been answered in this delivery
+    int NoOfTimeToShow = 0;      // steps completed
+    int MaxTimeToShowTut = 3;
+
+    // Given by the scene.
+    Ref<Node> BallCursor, Player;
+    Ref<Node> cam;  // all that the lesson shows lies under it
+    Ref<Node> MovementTut, LoftTut, HandTutorial, TapImage, Tap1TutHand, Tap2TutHand, TextHolder;
+    Ref<Node> LoftButton, LeftButton, RightButton;  // the areas that answer a hint
+    Ref<anim::Animator> AnimHand;
+    Ref<ui::Text> textTut, Helper, herlper;
+    std::array<std::string, 4> TextToShow;  // movement, loft, swipe, tap
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+
+    bool IsTeaching() const;
+    bool TakeAnswer();
+    void ReadTouch();
+    void AnswerLoftHint();
+    void AnswerTapHint(bool left);
+    void UpdateHints();
+    void UpdateMovementHint();
+    void StartLoftTutDelay();
+    void ShowTapHint();
+    void ShowSwipeHint();
+    void CalculateBestHandShot();
+    void UpdateCoolDown();
+    void HoldMatch(int text);
+    void ReleaseMatch();
+    void CountStep();
+    void CloseShotHint();
+    void Finish();
+    void SendLessonEvents(const std::string& name, const std::string& suffix) const;
+    void ShowDiagnostics();
+
+    bool startMovTut = true, StartLoftTut = false;  // that hint is pending
+    bool Once = false;                              // the shot hint has been set up
+    bool GameWaspaused = false;                     // since the hint appeared
+    int TappinfCount = 0;
+    // The swipe hint stays for a while, whatever the player does.
+    bool DoneSecondTut = false, CoolDownToSelectShot = false, PassedLastFatue = false;
+    float DelayTime = 0;
+};
+
+}  // namespace wick::game
