@@ -3,6 +3,7 @@
 #include "device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing.h"
 #include "scenes/scene_list.h"
 
 namespace wick::app {
@@ -14,7 +15,9 @@ void StartGame() {
 }
 
 void DrawGame(render::Renderer& renderer) {
-    renderer.DrawFrame({});
+    render::DrawList interface;
+    ui::Draw(interface);
+    renderer.DrawFrame(interface);
 }
 
 }  // namespace wick::app

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/ui/inspection.h"
 #include "playtest/game_state.h"
 
 namespace wick::playtest {
@@ -47,6 +48,16 @@ void Until(Session& session, Words& words) {
     }
 }
 
+JsonValue Widgets() {
+    JsonValue widgets = JsonValue::Array();
+    for (const auto& [name, text, rect, tappable] : ui::VisibleWidgets()) {
+        JsonValue pixels = JsonValue::Array();
+        for (float number : {rect.x, rect.y, rect.width, rect.height}) pixels.Push(RoundToInt(number));
+        widgets.Push(JsonValue().Set("name", name).Set("text", text).Set("rect", pixels).Set("tappable", tappable));
+    }
+    return JsonValue().Set("widgets", widgets);
+}
+
 /// These are answered with the state.
 const std::map<std::string_view, void (*)(Session&, Words&)> kActions = {
     {"step", [](Session& session, Words& words) { session.Step(words.Frames(1)); }},
@@ -55,6 +66,7 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kActions = {
     {"move", [](Session& session, Words& words) { session.Move(words.Position()); }},
     {"up", [](Session& session, Words& words) { session.Up(words.Position()); }},
     {"tap", [](Session& session, Words& words) { session.Tap(words.Position()); }},
+    {"press", [](Session& session, Words& words) { session.Press(words.Rest("a name or a text")); }},
     {"back", [](Session& session, Words&) { session.Back(); }},
     {"suspend", [](Session& session, Words&) { session.SetSuspended(true); }},
     {"resume", [](Session& session, Words&) { session.SetSuspended(false); }},
@@ -65,6 +77,7 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kActions = {
 
 const std::map<std::string_view, JsonValue (*)()> kQueries = {
     {"prefs", Prefs::ToJson},
+    {"ui", Widgets},
     {"events", [] { return JsonValue().Set("events", Journal::Take()); }},
 };
 

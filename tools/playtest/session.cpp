@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/inspection.h"
 
 namespace wick::playtest {
 
@@ -75,6 +76,12 @@ bool Session::StepUntil(const std::function<bool()>& done, int frames) {
 void Session::Send(InputEvent::Kind kind, Vec2 position) {
     if (!engine->IsPaused()) Input::Push({kind, 0, Screen::FlipY(position)});
     Step();
+}
+
+void Session::Press(std::string_view words) {
+    const std::optional<ui::VisibleWidget> widget = ui::FindTappable(words);
+    if (!widget) throw std::runtime_error(fmt::format("nothing tappable is called '{}'", words));
+    Tap(widget->rect.Centre());
 }
 
 void Session::Tap(Vec2 position) {

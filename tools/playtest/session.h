@@ -38,6 +38,8 @@ public:
     void Move(Vec2 position) { Send(InputEvent::Kind::Move, position); }
     void Up(Vec2 position) { Send(InputEvent::Kind::Up, position); }
     void Tap(Vec2 position);
+    /// Taps the topmost tappable widget with that name or text. Throws when there is none.
+    void Press(std::string_view words);
     void Back() { Send(InputEvent::Kind::BackKey, {}); }
     /// While the application is in the background, time passes and no frames run.
     void SetSuspended(bool suspended) { engine->SetPaused(suspended); }

@@ -33,7 +33,7 @@ Rect FitInside(Vec2 shape, Rect room) {
 
 void Image::Draw(Painter& painter, Vec2 size) {
     Paint paint{{0, 0, size.x, size.y}, color, color * shade, sprite.Texture(), uvRect};
-    if (IsEmpty(paint.area) || (!paint.texture && (sprite || needsSprite))) return;
+    if (IsEmpty(paint.area) || (sprite && !paint.texture)) return;
     if (paint.texture) FitPicture(paint, fit);
     if (fillAmount < 1) return painter.FillSweep(paint, fillAmount);
 

@@ -26,8 +26,6 @@ public:
     Rect uvRect{0, 0, 1, 1};
     /// Less than 1 shows only that share, clockwise from the top.
     float fillAmount = 1;
-    /// Whether to draw nothing, rather than a plain shape, while there is no sprite.
-    bool needsSprite = false;
 
     float radius = 0;
     float slant = 0;       // how far the top leans right, as a share of the height
@@ -38,6 +36,14 @@ public:
     float outlineWidth = 2;
     /// The "Shine Color": a light that rises from the foot.
     std::optional<Color> shineColor;
+};
+
+/// An image that draws nothing while it has no sprite.
+class RawImage : public Image {
+public:
+    void Draw(Painter& painter, Vec2 size) override {
+        if (sprite) Image::Draw(painter, size);
+    }
 };
 
 /// The largest rectangle of that shape in the middle of `room`.
