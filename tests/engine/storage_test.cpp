@@ -1,0 +1,124 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "support/engine/test_engine.h"
+
+namespace wick {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestEngine;
+
+int StoredCoins(const fs::path& folder) {
+    const auto stored = JsonValue::TryParse(ReadFile(folder / "prefs.json").value_or(""));
+    return stored && (*stored)["int"]["coins"].IsNumber() ? (*stored)["int"]["coins"].AsInt() : -1;
+}
+
+/// The writer has a thread of its own, which no frame waits for.
+bool SoonStores(const fs::path& folder, int coins) {
+    for (int tries = 0; tries < 3000 && StoredCoins(folder) != coins; ++tries) Threads::Sleep({}, 0.01);
+    return StoredCoins(folder) == coins;
+}
+
+TEST(Prefs, KeepEachKindAcrossARestart) {
+    TestEngine engine;
+    Prefs::SetString("coins", "was a text");
+    Prefs::SetInt("coins", 1500);
+    Prefs::SetFloat("age", 30);
+    Prefs::SetString("name", "O'Neil \"Ace\"\n");
+    engine.Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1500);
+    EXPECT_EQ(Prefs::GetString("coins", "none"), "none");
+    EXPECT_EQ(Prefs::GetFloat("age"), 30);
+    EXPECT_EQ(Prefs::GetString("name"), "O'Neil \"Ace\"\n");
+}
+
+TEST(Prefs, ReachTheDiskUnaskedAndAreNotRewrittenWithoutAChange) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 7);
+    engine.StepSeconds(1);
+    ASSERT_TRUE(SoonStores(engine.DataFolder(), 7));
+
+    fs::remove(engine.DataFolder() / "prefs.json");
+    Prefs::SetInt("coins", 7);
+    Prefs::SaveAndWait();
+    EXPECT_EQ(StoredCoins(engine.DataFolder()), -1);
+}
+
+TEST(Prefs, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 900);
+    const std::string damages[] = {"", R"({"int": {"coins": 9)", R"({"int": {"coins": "many"}})"};
+    for (const std::string& damage : damages) {
+        engine.Restart([&] { ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / "prefs.json", damage)); });
+        EXPECT_EQ(Prefs::GetInt("coins"), 900);
+        EXPECT_TRUE(test::Journalled("log", "is damaged"));
+    }
+    EXPECT_EQ(ReadFile(engine.DataFolder() / "prefs.json.damaged2"), damages[1]);
+}
+
+TEST(Prefs, AFullDiskLosesNothingAndIsCaughtUpWithLater) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 100);
+    Prefs::SaveAndWait();
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{10, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetInt("coins", 200);
+    Prefs::SaveAndWait();
+    const int whileFull = StoredCoins(engine.DataFolder());
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(whileFull, 100);
+    EXPECT_TRUE(test::Journalled("log", "Cannot save"));
+    EXPECT_TRUE(SoonStores(engine.DataFolder(), 200));
+}
+
+[[noreturn]] void EarnForEver(const fs::path& folder) {
+    for (Engine engine({.dataFolder = folder});; Prefs::SaveAndWait()) {
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        Prefs::SetString("ledger", std::string(20'000, 'x') + ToText(Prefs::GetInt("coins")));
+    }
+}
+
+TEST(Prefs, SurviveBeingKilledWhileWriting) {
+    const TemporaryFolder folder;
+    RandomSource random;
+    for (int round = 0, before = 0; round < 25; ++round) {
+        const pid_t child = fork();
+        if (child == 0) EarnForEver(folder.Path());
+        for (int tries = 0; tries < 30'000 && StoredCoins(folder.Path()) <= before; ++tries) Threads::Sleep({}, 0.001);
+        Threads::Sleep({}, random.Range(0.0f, 0.01f));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Engine engine({.dataFolder = folder.Path()});
+        ASSERT_GT(Prefs::GetInt("coins"), before);
+        before = Prefs::GetInt("coins");
+        ASSERT_EQ(Prefs::GetString("ledger").substr(20'000), ToText(before));
+        ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.damaged"));
+    }
+}
+
+TEST(Assets, AreFoundWithoutExtensionAndNeverOutsideTheirRoot) {
+    TestEngine engine;
+    for (const char* file : {"pack/flags/b.png", "pack/flags/a.png", "pack/flagstaff.txt", "secret.txt"}) {
+        ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / file, file));
+    }
+    Assets::SetRoot(engine.DataFolder() / "pack");
+
+    EXPECT_EQ(Assets::Read("flags/a"), "pack/flags/a.png");
+    EXPECT_EQ(Assets::List("flags"), (std::vector<std::string>{"flags/a", "flags/b"}));
+    EXPECT_TRUE(Assets::ReadStreaming("flagstaff.txt"));
+    EXPECT_FALSE(Assets::Read("../secret"));
+    EXPECT_FALSE(Assets::ReadStreaming("flags/../../secret.txt"));
+    EXPECT_FALSE(Assets::ReadStreaming((engine.DataFolder() / "secret.txt").string()));
+}
+
+}  // namespace
+}  // namespace wick
