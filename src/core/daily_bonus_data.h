@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data_file.h"
+#include "core/reward_info.h"
+
+namespace wick::game {
+
+inline constexpr int kBonusDays = 7;
+
+struct DailyBonusSaveData {
+    std::vector<RewardInfo> DailyRewards;
+    RECORD_FIELDS(DailyRewards)
+};
+
+struct DailyBonusData : DataFile<DailyBonusSaveData> {
+    DailyBonusData() : DataFile("DailyBonusData.txt") {}
+};
+
+}  // namespace wick::game

@@ -1,0 +1,214 @@
+#include <utility>
+
+#include "core/game_manager.h"
+#include "core/navigation.h"
+#include "core/player_record_string.h"
+#include "core/scene_names.h"
+#include "core/stored_enum.h"
+#include "core/stored_keys.h"
+
+namespace wick::game {
+namespace {
+
+namespace saved = SavedMatchPrefs;
+
+using SavedNumber = std::pair<const char*, int GameManager::*>;
+
+constexpr SavedNumber kRosterPositions[] = {
+    {"BatsmanIndexSET", &GameManager::BatsManIndex},
+    {"RunnerIndexSET", &GameManager::RunnerIndex},
+    {"BowlerIndexSET", &GameManager::BowlerIndex},
+};
+
+constexpr SavedNumber kInningsTotals[] = {
+    {"PlayerTeamRuns", &GameManager::PlayerTeamRuns},
+    {"PlayerTeamWickets", &GameManager::PlayerTeamWickets},
+    {"OppTeamRuns", &GameManager::OppTeamRuns},
+    {"OppTeamWickets", &GameManager::OppTeamWickets},
+};
+
+// Most of these are the match controller's.
+constexpr const char* kCountersOfAMatch[] = {
+    saved::kStarted, saved::kOvers,   "CurrentMatchRunsSET", "TargetRunsSET", "WicketCountSET",   "TotalGameExtras",
+    "ByesExtras",    "LegByesExtras", "NoOfOversDone",       "goodBallCnt",   "NoOfBallsThrown",  "inningChange",
+    "MatchEnd",      "OverExtras",    "OverExtrasByes",      "OverWideBalls", "runsRequireToWin", "ballsRemaining"};
+
+void SaveRoster(const std::string& stem, const Roster& roster) {
+    for (const PlayerRecord& player : roster)
+        Prefs::SetString(stem + std::to_string(player->PlayerId), PlayerRecordString::Write(*player));
+}
+
+void RestoreRoster(const std::string& stem, const Roster& roster) {
+    for (const PlayerRecord& player : roster) {
+        const std::string key = stem + std::to_string(player->PlayerId);
+        if (!PlayerRecordString::Restore(Prefs::GetString(key), *player))
+            Log::Error("The saved record {} is unreadable", key);
+    }
+}
+
+}  // namespace
+
+void GameManager::SaveData() {
+    Prefs::SetInt(key::kLegacyCoins, Total_Coins);
+    Prefs::SetInt(key::kLevel, Total_level);
+    StoreTotalRuns();
+    Prefs::SetString("Bat0", Bat0);
+    Prefs::SetString("Bat1", Bat1);
+    Prefs::SetString("Bat2", Bat2);
+    SaveMatchKeys();
+    SetGameLevel();
+}
+
+void GameManager::SaveMatchKeys() {
+    SetDifficultyIndex(CurrentDifficulty);
+    for (const auto& [name, position] : kRosterPositions) Prefs::SetInt(Key(name), this->*position);
+    for (const auto& [name, total] : kInningsTotals) Prefs::SetInt(Key(name), this->*total);
+    SaveRoster(Key("player"), PlayerTeam);
+    SaveRoster(Key("opponent"), OpponentTeam);
+    Prefs::SetInt(Key("PlayerCount"), static_cast<int>(PlayerTeam.size()));
+    Prefs::SetInt(Key("OpponentCount"), static_cast<int>(OpponentTeam.size()));
+    Prefs::SetInt(Key("OverChange"), OverChange);
+}
+
+void GameManager::SaveInGameData() {
+    Total_Runs = Prefs::GetInt(key::kTotalRuns);
+    SaveData();
+}
+
+void GameManager::SetSavedGameExistFlag(const std::string& dataPrefix, bool exists) {
+    Prefs::SetInt(dataPrefix + saved::kResumable, exists);
+}
+
+bool GameManager::IsSavedGameExistFlagActive(const std::string& dataPrefix) const {
+    return Prefs::GetInt(dataPrefix + saved::kResumable) == 1;
+}
+
+bool GameManager::HasResumableMatch() const {
+    return IsSavedGameExistFlagActive(DataPrefix) && Prefs::GetInt(Key(saved::kStarted)) == 1;
+}
+
+void GameManager::ResumeMatch() {
+    GetData();
+    PushScreen(MenuState::INGAME_SCORE);
+    SetSavedGameExistFlag(DataPrefix, false);
+}
+
+void GameManager::GetData() {
+    m_startBatsmanScreen = false;
+    LoadControlsAndBats();
+    ResetBannerFlags();
+
+    GetCurrentPlayMode();
+    isPlayerBatting = Prefs::GetInt(Key(saved::kPlayerBatting)) != 0;
+    StoreWhoBatsFirst();
+    OverChange = Prefs::GetInt(Key("OverChange")) == 1;
+    RestoreOversAndDifficulty();
+    GroundIndex = Prefs::GetInt(Key(saved::kGround));
+    RestoreSides();
+
+    for (const auto& [name, position] : kRosterPositions) {
+        const int stored = Prefs::GetInt(Key(name));
+        this->*position = stored >= 0 && stored < kSquadSize ? stored : 0;
+    }
+    for (const auto& [name, total] : kInningsTotals) this->*total = Prefs::GetInt(Key(name));
+    RestoreRoster(Key("player"), PlayerTeam);
+    RestoreRoster(Key("opponent"), OpponentTeam);
+
+    IngameFlag = true;
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    HideHomeScreen();
+    LoadLevel(scene::kMatch);
+}
+
+void GameManager::RestoreOversAndDifficulty() {
+    CurrentDifficulty = static_cast<eDifficulty>(GetDifficultyIndex());
+    OverIndex = GetOverIndex(Prefs::GetInt(Key(saved::kOvers)));
+    OverLimit = OversLimit.at(OverIndex);
+}
+
+void GameManager::RestoreSides() {
+    if (isPlayingTournament()) {
+        m_TournamentType = eTournament::WQM;
+        TournamentplayerTeamIndex = StoredEnum(key::kTournamentSide, eTeam::INDIA);
+        setTournamentParameters();
+        TakeTournamentSides();
+        return;
+    }
+    m_TournamentType = StoredEnum(Key(saved::kPool), eTournament::WQM);
+    playerTeamIndex = StoredEnum(Key(saved::kPlayerSide), eTeam::INDIA);
+    opponentTeamIndex = StoredEnum(Key(saved::kOpponentSide), eTeam::PAKISTAN);
+    BuildRosters();
+}
+
+// The player has declined to resume.
+void GameManager::ResetMatchData() {
+    ClearBackKeyLatches();
+    IngameFlag = false;
+    m_startBatsmanScreen = true;
+    BowlerIndex = 0;
+    prevBowlerIndex = -1;
+    Total_Coins = Prefs::GetInt(key::kLegacyCoins);
+    if (Prefs::GetInt(Key(saved::kRunsCounted)) == 0) GetTotal_Runs_InGame();
+    SetGameLevel();
+
+    ResetNormalMatchPrefs();
+    if (isPlayingTournament()) TournamentplayerTeamIndex = eTeam::INDIA;
+    LoadSelectedPlayMode();
+    Prefs::SetInt(key::kQuickMatchOffered, 0);
+    Prefs::SetInt(key::kTournamentOffered, 0);
+    ResetMatchBasicData();
+}
+
+// The runs of an abandoned innings still count towards the career.
+void GameManager::GetTotal_Runs_InGame() {
+    GetCurrentPlayMode();
+    if (CurrPlayMode == ePlayMode::BAT_AND_BOWL) isPlayerBatting = Prefs::GetInt(Key(saved::kPlayerBatting)) != 0;
+    if (CurrPlayMode == ePlayMode::BAT_ONLY || (CurrPlayMode == ePlayMode::BAT_AND_BOWL && isPlayerBatting)) {
+        Total_Runs += Prefs::GetInt(Key("CurrentMatchRunsSET"));
+    }
+    StoreTotalRuns();
+}
+
+void GameManager::ResetNormalMatchPrefs() {
+    resetnormalPrefs(DataPrefix);
+    if (isPlayingTournament()) Prefs::SetInt(key::kTournamentUnderWay, 0);
+}
+
+void GameManager::resetnormalPrefs(const std::string& append) {
+    SetSavedGameExistFlag(append, false);
+    for (const char* name : kCountersOfAMatch) Prefs::SetInt(append + name, 0);
+    Prefs::SetFloat(append + "RunRate", 0);
+
+    const std::string ballCount = append + "BallsTypeList.Count";
+    for (int ball = 0; ball < Prefs::GetInt(ballCount); ++ball)
+        Prefs::DeleteKey(append + "BallsTypeList.ToString()" + std::to_string(ball));
+    Prefs::SetInt(ballCount, 0);
+}
+
+void GameManager::ResetMatchBasicData() {
+    if (isPlayingTournament()) m_TournamentType = eTournament::WQM;
+    TakeDefaultSides();
+    CurrentDifficulty = eDifficulty::EASY;
+    OverIndex = 0;
+
+    if (isPlayingTournament()) {
+        CurrPlayMode = ePlayMode::BAT_AND_BOWL;
+    } else if (DataPrefix == prefix::kQuickMatch) {
+        CurrPlayMode = ePlayMode::BAT_ONLY;
+        m_TournamentType = eTournament::ZQP;
+    }
+}
+
+void GameManager::TakeDefaultSides() {
+    const bool cities = m_TournamentType == eTournament::ZQP;
+    playerTeamIndex = cities ? eTeam::MUMBAI : eTeam::INDIA;
+    opponentTeamIndex = cities ? eTeam::CHENNAI : eTeam::PAKISTAN;
+}
+
+void GameManager::resetInGameVariables() {
+    isMatchDraw = isPlayerTeamWin = isPlayerBatting = false;
+    CurrPlayMode = ePlayMode::BAT_ONLY;
+    CurrentMatchRuns = TargetRuns = WicketCount = 0;
+}
+
+}  // namespace wick::game

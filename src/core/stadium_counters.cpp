@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "modes/stadium_data.h"
+
+namespace wick::game {
+namespace {
+
+std::string AdsRemainingKey(eStadium stadium) {
+    return fmt::format("{}_AdsRemaining", NameOf(stadium));
+}
+
+std::string UseCountKey(eStadium stadium) {
+    return fmt::format("{}_KeyUnlocked", NameOf(stadium));
+}
+
+}  // namespace
+
+int GameManager::GetStadiumAdWatchCountRemaining(const StadiumInfo& info) const {
+    const PurchaseInfo* adverts = info.GetPurchaseInfo(ePurchaseType::AD);
+    return Prefs::GetInt(AdsRemainingKey(info.m_Stadium), adverts ? adverts->m_Cost : 0);
+}
+
+bool GameManager::DecrementStadiumAdRemainingCount(const StadiumInfo& info) {
+    const PurchaseInfo* adverts = info.GetPurchaseInfo(ePurchaseType::AD);
+    if (!adverts || adverts->m_Cost <= 0) return false;
+
+    const int remaining = GetStadiumAdWatchCountRemaining(info) - 1;
+    const bool unlocked = remaining <= 0;
+    // The next unlock starts from the full count.
+    Prefs::SetInt(AdsRemainingKey(info.m_Stadium), unlocked ? adverts->m_Cost : remaining);
+    if (unlocked) SetStadiumUseCount(info.m_Stadium, adverts->m_Quantity);
+    return unlocked;
+}
+
+int GameManager::GetStadiumUseCount(eStadium stadium) const {
+    return Prefs::GetInt(UseCountKey(stadium));
+}
+
+void GameManager::SetStadiumUseCount(eStadium stadium, int count) {
+    Prefs::SetInt(UseCountKey(stadium), count);
+}
+
+void GameManager::DecrementStadiumUseCount(eStadium stadium) {
+    if (const int count = GetStadiumUseCount(stadium); count > 0) SetStadiumUseCount(stadium, count - 1);
+}
+
+}  // namespace wick::game
