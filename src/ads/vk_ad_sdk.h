@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "ads/ad_request_info.h"
+#include "engine/scene/component.h"
+
+namespace wick::game {
+
+/// The adapter of one advertising network. It lives for the run, and ends every show that it is given with exactly
+/// one report to the mediation, at once or later.
+class VKAdSDK : public Component {
+public:
+    virtual void PreloadVideoAd(const std::string& placement) = 0;
+    virtual void ShowVideoAd(const std::string& placement) = 0;
+    virtual void PreloadInterstitialAds(const std::string& placement) = 0;
+    virtual void ShowInterstitialAds(const std::string& placement) = 0;
+    virtual bool IsRewardVideoAvailable(const std::string& placement) = 0;
+    virtual bool IsInterstitialAvailable(const std::string& placement) = 0;
+
+protected:
+    /// Keeps the node across scenes and offers this adapter to the mediation.
+    void RegisterAs(AdSdk sdk);
+
+    /// Call first in a show operation. The reports below count only for the type of show that was accepted, and
+    /// only once, so that a stray notice cannot settle another network's request.
+    void AcceptShow(AdType type);
+    bool IsShowing(AdType type) const { return showing == type; }
+    void ReportSuccess(AdType type, const std::string& currency = "", int quantity = 0);
+    void ReportFailure(AdType type);
+    /// The video was closed: the show fails unless its reward notice has come by the end of the next frame.
+    void FailUnlessRewarded();
+
+private:
+    Routine WaitForLateReward();
+    bool EndShow(AdType type);
+
+    AdType showing = AdType::NONE;
+    RoutineHandle lateReward;
+};
+
+}  // namespace wick::game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stop_token>
+#include <string>
+
+namespace wick::net {
+
+enum class Method { Get, Post, Head };
+
+/// Names keep the letter case in which they were sent: some services are read by exact name.
+using Headers = std::map<std::string, std::string>;
+
+inline constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(30);
+
+struct Request {
+    Method method = Method::Get;
+    std::string url;
+    std::string body;
+    Headers headers;
+    std::chrono::milliseconds timeout = kDefaultTimeout;  // for the whole exchange; 0 or less means the default
+    bool allowLocalFile = false;  // "file:///" + path. Never set for an address that came from outside.
+};
+
+struct Response {
+    std::int64_t status = 0;  // 0 when nothing answered
+    Headers headers;
+    std::string body;
+    std::string error;  // not empty after any failure, a status of 400 or above included
+
+    bool Failed() const { return !error.empty(); }
+};
+
+/// Blocks the calling thread until the answer, the time-out or a stop request. Certificates are always checked.
+Response Perform(const Request& request, std::stop_token stop = {});
+
+/// A request in flight, polled from the main thread. Destroying it abandons the request.
+class Transfer {
+public:
+    explicit Transfer(Request request);
+    Transfer(Transfer&&) noexcept;
+    Transfer& operator=(Transfer&&) noexcept;
+    ~Transfer();
+
+    bool IsDone() const;
+    const Response& Result() const;  // only once IsDone()
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// Percent-encodes everything that could end a path segment.
+std::string EscapeSegment(const std::string& text);
+
+}  // namespace wick::net

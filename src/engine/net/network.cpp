@@ -1,0 +1,40 @@
+#include "engine/net/network.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "engine/base/text.h"
+#include "engine/platform/device_settings.h"
+
+namespace wick::net {
+namespace {
+
+bool IsAnyInterfaceUp() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
+        const bool hasAddress =
+            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        found = hasAddress && (entry->ifa_flags & IFF_RUNNING) != 0 && (entry->ifa_flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+}  // namespace
+
+bool IsReachable() {
+    const std::optional<bool> setting = ParseBool(DeviceSettings::Get("reachable", "auto"));
+    return setting ? *setting : IsAnyInterfaceUp();
+}
+
+bool IsPlaceholderHost(std::string_view host) {
+    return ToLower(host).ends_with(".invalid");
+}
+
+std::string TrustedCertificatesFile() {
+    return DeviceSettings::Get("caFile");
+}
+
+}  // namespace wick::net

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wick::net {
+
+/// Whether an interface other than loopback is up, unless the device setting "reachable" says otherwise. No
+/// connection is tried. While it is false every request fails at once.
+bool IsReachable();
+
+/// Names under ".invalid" never resolve (RFC 6761), so they are refused without asking a name server.
+bool IsPlaceholderHost(std::string_view host);
+
+/// The device setting "caFile"; empty for the system's own authorities.
+std::string TrustedCertificatesFile();
+
+}  // namespace wick::net
