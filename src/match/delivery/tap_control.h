@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+
+namespace wick::game {
+
+// Confirms the length of the player's delivery on a quick tap on the ground.
+class TapControl : public Component {
+public:
+    static Ref<TapControl> SharedInstance() { return FindShared<TapControl>(); }
+
+    // For every tick on which the player is placing the cursor.
+    void UpdateTap();
+
+    bool touchPad = false;  // a tap counts anywhere on the screen
+
+private:
+    void HandleTouchEvent();
+    bool IsOnGround(const Touch& touch) const;
+    void Follow(const Touch& touch);
+    Routine CheckForSingleTap(float sec);
+    void SigleTap();
+
+    int lastFingerId = -1;  // the one being followed
+    bool checkTap = false;  // lifting it now makes a tap
+};
+
+}  // namespace wick::game
