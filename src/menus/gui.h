@@ -39,6 +39,10 @@ struct gui {
                        bool touchEnabled = false, Ref<Node> soundObject = {}, std::string_view text = {});
     static bool Button(float x, float y, float w, float h, std::string_view text);
     static bool Button(float x, float y, float w, float h, std::string_view text, const Style& style);
+    static bool Button(Rect r, IMAGE_TYPE normal, IMAGE_TYPE active, bool touchEnabled = false) {
+        return Button(r.x, r.y, r.width, r.height, normal, active, touchEnabled);
+    }
+    static bool InvisibleButton(Rect r) { return Button(r.x, r.y, r.width, r.height, {}, Style{}); }
     static bool RepeatButton(float x, float y, float w, float h, IMAGE_TYPE normal, IMAGE_TYPE active,
                              std::string_view text = {});
     /// Both answer the new value.

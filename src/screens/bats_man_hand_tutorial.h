@@ -25,6 +25,7 @@ public:
     bool StartTutorial = false;  // the lesson runs
     bool ReadyToball = false;    // the shot hint is due
     bool ActivateLoft = false;   // the loft hint has been answered in this delivery
+    bool startMovTut = true;     // the movement hint is pending
     int NoOfTimeToShow = 0;      // steps completed
     int MaxTimeToShowTut = 3;
 
@@ -63,9 +64,9 @@ private:
     void SendLessonEvents(const std::string& name, const std::string& suffix) const;
     void ShowDiagnostics();
 
-    bool startMovTut = true, StartLoftTut = false;  // that hint is pending
-    bool Once = false;                              // the shot hint has been set up
-    bool GameWaspaused = false;                     // since the hint appeared
+    bool StartLoftTut = false;   // that hint is pending
+    bool Once = false;           // the shot hint has been set up
+    bool GameWaspaused = false;  // since the hint appeared
     int TappinfCount = 0;
     // The swipe hint stays for a while, whatever the player does.
     bool DoneSecondTut = false, CoolDownToSelectShot = false, PassedLastFatue = false;

@@ -13,19 +13,22 @@ constexpr char kAnimOver[] = "OnAnimOver";
 
 void Relay(const anim::ClipEvent& event, void (AnimEventReceiver::*method)(const std::string&)) {
     if (!event.objectReference || !event.objectReference->IsActiveInHierarchy()) return;
-    for (AnimEventReceiver* receiver : event.objectReference->All<AnimEventReceiver>()) {
-        (receiver->*method)(event.stringParameter);
+    for (const auto& component : event.objectReference->Components()) {
+        if (auto* receiver = dynamic_cast<AnimEventReceiver*>(component.get()))
+            (receiver->*method)(event.stringParameter);
     }
 }
 
 }  // namespace
 
 anim::ClipEvent AnimEventListener::AnimEvent(float seconds, std::string name, Ref<Node> receiver) {
-    return {.time = seconds, .functionName = kAnimEvent, .stringParameter = std::move(name), .objectReference = receiver};
+    return {
+        .time = seconds, .functionName = kAnimEvent, .stringParameter = std::move(name), .objectReference = receiver};
 }
 
 anim::ClipEvent AnimEventListener::AnimOver(float seconds, std::string name, Ref<Node> receiver) {
-    return {.time = seconds, .functionName = kAnimOver, .stringParameter = std::move(name), .objectReference = receiver};
+    return {
+        .time = seconds, .functionName = kAnimOver, .stringParameter = std::move(name), .objectReference = receiver};
 }
 
 void AnimEventListener::OnCreate() {
@@ -43,6 +46,8 @@ void AnimEventListener::OnAnimEvent(const anim::ClipEvent& event) {
     if (event.objectReference == objReceiver) Relay(event, &AnimEventReceiver::OnAnimEvent);
 }
 
-void AnimEventListener::OnAnimOver(const anim::ClipEvent& event) { Relay(event, &AnimEventReceiver::OnAnimOver); }
+void AnimEventListener::OnAnimOver(const anim::ClipEvent& event) {
+    Relay(event, &AnimEventReceiver::OnAnimOver);
+}
 
 }  // namespace wick::game

@@ -23,9 +23,9 @@
 namespace wick::game {
 namespace {
 
-constexpr float kLegSideWide = 1;           // metres from the middle of the pitch
-constexpr float kLeastDiversion = 2;        // degrees
-constexpr float kComputerRunDelay = 1.5f;   // seconds, like the three below
+constexpr float kLegSideWide = 1;          // metres from the middle of the pitch
+constexpr float kLeastDiversion = 2;       // degrees
+constexpr float kComputerRunDelay = 1.5f;  // seconds, like the three below
 constexpr float kFollowCameraDelay = 0.2f;
 constexpr float kBowlerQuickestReaction = 0.1f;
 constexpr float kBowlerSlowestReaction = 1.2f;
@@ -51,36 +51,54 @@ int CurrentClipFrame(const anim::Animator& animator) {
 void BallScript::OnTriggerEnter(physics::Collider& zone) {
     if (const auto striker = BatsmanScript::SharedInstance(); striker && striker->isBatsManOut) return;
 
-    if (zone.HasTag(tag::kPitchingCursor)) Pitch();
-    else if (zone.HasTag(tag::kAccuracyZone)) EnterAccuracyZone();
-    else if (zone.HasTag(tag::kWide)) JudgeWide(zone);
-    else if (zone.HasTag(tag::kStumps)) HitStumps();
-    else if (zone.HasTag(tag::kBat)) MeetBat();
-    else if (zone.HasTag(tag::kKeeperBody)) MeetKeeper();
-    else if (zone.HasTag(tag::kBoundary)) CrossRope();
-    else if (zone.HasTag(tag::kFielderDeadZone)) EnterDeadZone();
-    else if (zone.HasTag(tag::kFunRun)) StopAndHide();
+    if (zone.HasTag(tag::kPitchingCursor))
+        Pitch();
+    else if (zone.HasTag(tag::kAccuracyZone))
+        EnterAccuracyZone();
+    else if (zone.HasTag(tag::kWide))
+        JudgeWide(zone);
+    else if (zone.HasTag(tag::kStumps))
+        HitStumps();
+    else if (zone.HasTag(tag::kBat))
+        MeetBat();
+    else if (zone.HasTag(tag::kKeeperBody))
+        MeetKeeper();
+    else if (zone.HasTag(tag::kBoundary))
+        CrossRope();
+    else if (zone.HasTag(tag::kFielderDeadZone))
+        EnterDeadZone();
+    else if (zone.HasTag(tag::kFunRun))
+        StopAndHide();
 }
 
 void BallScript::OnTriggerExit(physics::Collider& zone) {
     const auto match = InGamecontroller::SharedInstance();
     if (!match || match->currentState == INGAME_STATES::UMPIRE_DECISION) return;
 
-    if (zone.HasTag(tag::kKeeperBody)) LeaveKeeper();
-    else if (zone.HasTag(tag::kAccuracyZone)) isInAccuracyZone = false;
-    else if (zone.HasTag(tag::kCameraDeadZone)) LeaveCameraDeadZone();
-    else if (zone.HasTag(tag::kFielderDeadZone)) LeaveDeadZone();
-    else if (zone.HasTag(tag::kCameraBoundary)) LeaveCameraBoundary();
+    if (zone.HasTag(tag::kKeeperBody))
+        LeaveKeeper();
+    else if (zone.HasTag(tag::kAccuracyZone))
+        isInAccuracyZone = false;
+    else if (zone.HasTag(tag::kCameraDeadZone))
+        LeaveCameraDeadZone();
+    else if (zone.HasTag(tag::kFielderDeadZone))
+        LeaveDeadZone();
+    else if (zone.HasTag(tag::kCameraBoundary))
+        LeaveCameraBoundary();
 }
 
 void BallScript::OnCollisionEnter(const physics::Collision& collision) {
     if (useTranslate == kTravelling) EndTravel();
 
     const physics::Collider& other = collision.collider;
-    if (other.HasTag(tag::kFielderBody)) MeetFielder();
-    else if (other.HasTag(tag::kBatsman)) MeetBody(collision);
-    else if (other.HasTag(tag::kGround) && isBallPickupByFielder) setRendererOff();
-    else OnCollisionStay(collision);
+    if (other.HasTag(tag::kFielderBody))
+        MeetFielder();
+    else if (other.HasTag(tag::kBatsman))
+        MeetBody(collision);
+    else if (other.HasTag(tag::kGround) && isBallPickupByFielder)
+        setRendererOff();
+    else
+        OnCollisionStay(collision);
 }
 
 void BallScript::OnCollisionStay(const physics::Collision& collision) {
@@ -98,7 +116,7 @@ void BallScript::StopAndHide() {
 
 void BallScript::Pitch() {
     if (useTranslate != kTravelling) return;
-    AudioManager::Instance()->PlayAudio(eAudioSource::SFX, eSoundName::BALL_PITCH_1, node());
+    AudioManager::Instance()->PlayAudio(node(), eAudioSource::SFX, eSoundName::BALL_PITCH_1);
     EndTravel();
 }
 
@@ -112,7 +130,7 @@ void BallScript::EndTravel() {
 void BallScript::EnterAccuracyZone() {
     if (const auto rig = CameraSystem2::Instance()) {
         rig->FoolowBowl = false;
-        rig->StartCamZoomEvent(rig->Target(CAM_TARGET::BATSMAN));
+        rig->StartCamZoomEvent(rig->TargetOf(CAM_TARGET::BATSMAN));
     }
     isInAccuracyZone = true;
     if (useTranslate == kTravelling && !TheMatch().isPlayerBatting) TheStriker().setopponentStateAI();
@@ -245,7 +263,8 @@ Routine BallScript::ComputerRunDelay() {
 // A ball that drops at the batsman's feet is the bowler's to fetch.
 Routine BallScript::BowlerAsFielder() {
     const bool playerBats = TheMatch().isPlayerBatting;
-    co_await Seconds(playerBats ? Random::Range(kBowlerQuickestReaction, kBowlerSlowestReaction) : kBowlerSlowestReaction);
+    co_await Seconds(playerBats ? Random::Range(kBowlerQuickestReaction, kBowlerSlowestReaction)
+                                : kBowlerSlowestReaction);
     Once = false;
     InGamecontroller& match = TheMatch();
     if (isHitToBatExecuted || Position().z >= match.stumps->Position().z) co_return;

@@ -41,7 +41,9 @@ constexpr float kDefaultCarrySpeed = 0.8f;
 constexpr float kCarryArrival = 0.2f;  // metres
 constexpr float kGloveReach = 1;
 
-std::size_t BowlingStyle() { return static_cast<std::size_t>(TheBowler().bowlerType); }
+std::size_t BowlingStyle() {
+    return static_cast<std::size_t>(TheBowler().bowlerType);
+}
 
 // With no match around it the ball rises by its length, so that every length can be tried.
 float PracticePitch(BALL_LENGTH_TYPES length) {
@@ -49,7 +51,9 @@ float PracticePitch(BALL_LENGTH_TYPES length) {
     return base + kPracticeAngle / static_cast<float>(5 - static_cast<int>(length));
 }
 
-void SetZ(Node& node, float z) { node.SetPosition({node.Position().x, node.Position().y, z}); }
+void SetZ(Node& node, float z) {
+    node.SetPosition(node.Position().WithZ(z));
+}
 
 }  // namespace
 
@@ -75,11 +79,22 @@ void BallScript::OnCreate() {
     }
 }
 
-Ref<Node> BallScript::getBallTransform() const { return node(); }
+Ref<Node> BallScript::getBallTransform() const {
+    return node();
+}
 
-Vec3 BallScript::Position() const { return node().Position(); }
+void BallScript::Restart(RoutineHandle& running, Routine routine) {
+    running.Stop();
+    running = StartRoutine(std::move(routine));
+}
 
-bool BallScript::IsVisible() const { return m_ballRenderer->IsEnabled(); }
+Vec3 BallScript::Position() const {
+    return node().Position();
+}
+
+bool BallScript::IsVisible() const {
+    return m_ballRenderer->IsEnabled();
+}
 
 void BallScript::setRendererOff() {
     m_ballRenderer->SetEnabled(false);
@@ -153,7 +168,8 @@ void BallScript::ApplyBoosters() {
 void BallScript::Travel() {
     const Vec3 target = BallCursor->Position();
     node().LookAt(target);
-    node().SetPosition(MoveTowards(Position(), target, transLateSpeed.at(BowlingStyle()) * kTravelScale * Time::Delta()));
+    node().SetPosition(
+        MoveTowards(Position(), target, transLateSpeed.at(BowlingStyle()) * kTravelScale * Time::Delta()));
     moveAccuracyBall = true;
 }
 
@@ -204,7 +220,7 @@ void BallScript::GuideFielders() {
 
 void BallScript::MoveShadow() {
     const Vec3 ball = Position();
-    ballShadow->SetPosition({ball.x, ballShadow->Position().y, ball.z});
+    ballShadow->SetPosition(ball.WithY(ballShadow->Position().y));
     if (moveAccuracyBall && Accuracy_Ball) {
         SetZ(*Accuracy_Ball, std::clamp(ball.z, -kAccuracyMarkerRange, kAccuracyMarkerRange));
     }
@@ -272,7 +288,9 @@ void BallScript::CancelComputerRun() {
     TheMatch().AIRunDecision = false;
 }
 
-void BallScript::setBallVelocitToZero() { m_ballRigidbody->SetVelocity(Vec3{}); }
+void BallScript::setBallVelocitToZero() {
+    m_ballRigidbody->SetVelocity(Vec3{});
+}
 
 void BallScript::AddForceToBall(float force, Vec3 dir) {
     m_ballRigidbody->AddForce(dir * force, physics::ForceMode::Acceleration);
@@ -288,11 +306,11 @@ void BallScript::ThrowBallInDirection(Vec3 dir, float forceVal) {
 }
 
 void BallScript::resetBallVariables() {
-    for (bool* flag : {&isBallThrownAtWeeketKeeper, &isActivateBowlerAsFielder, &isBallPassToFielder,
-                       &isBallReadyToCollectByFielder, &isBallPickupByFielder, &isFielderWaitingForBall,
-                       &isCatchDropped, &isBallGrounded, &_isBallAtWicketKeeper, &throwBallOnStump, &ishitToStump,
-                       &isHitToBat, &isHitToBatEventCalled, &isHitToBatExecuted, &isHitToBody, &isWideBall, &Once,
-                       &m_hasBounced}) {
+    for (bool* flag :
+         {&isBallThrownAtWeeketKeeper, &isActivateBowlerAsFielder, &isBallPassToFielder, &isBallReadyToCollectByFielder,
+          &isBallPickupByFielder, &isFielderWaitingForBall, &isCatchDropped, &isBallGrounded, &_isBallAtWicketKeeper,
+          &throwBallOnStump, &ishitToStump, &isHitToBat, &isHitToBatEventCalled, &isHitToBatExecuted, &isHitToBody,
+          &isWideBall, &Once, &m_hasBounced}) {
         *flag = false;
     }
     // Nothing that the last delivery set going may act on the next.
@@ -319,7 +337,7 @@ void BallScript::resetBallVariables() {
 }
 
 void BallScript::ShowCursorMarker(bool shown) {
-    BallCursor->Children().front()->Get<render::MeshRenderer>()->SetEnabled(shown);
+    BallCursor->Child(0).Get<render::MeshRenderer>()->SetEnabled(shown);
 }
 
 }  // namespace wick::game

@@ -86,7 +86,7 @@ void BallScript::ShowTiming() const {
         const float miss = Random::Range(kHitTimingRange, 1.0f);
         timing = striker.IsShotColliderEnabled() && !isHitToBody ? miss : -miss;
     }
-    if (const auto hud = InGameScore::instance()) hud->m_BatsmanTimingSlider->SetValue(timing);
+    if (const auto hud = InGameScore::instance()) hud->m_BatsmanTimingSlider->value = timing;
 }
 
 void BallScript::Strike() {
@@ -99,13 +99,13 @@ void BallScript::Strike() {
     if (lofted || !TheMatch().isPlayerBatting) m_ballRigidbody->detectCollisions = false;
     iDetectCollisionDelay = kFramesToClearTheBatsman;
 
-    const float pace = TheGame().UseNewBatCollision()
-                           ? Random::Range(static_cast<float>(bowlingSpeed), float{BallIndicatorScript::bowlingMaxSpeed})
-                           : kOlderCollisionPace;
+    const float pace = TheGame().UseNewBatCollision() ? Random::Range(static_cast<float>(bowlingSpeed),
+                                                                      float{BallIndicatorScript::bowlingMaxSpeed})
+                                                      : kOlderCollisionPace;
     power = shotPowerPercent * pace;
     SimulateBallPositionDelayed();
     AddForceToBall(lofted ? power : power * powerMultiplier, TheStriker().shotDirection);
-    AudioManager::Instance()->PlayAudio(eAudioSource::SFX, BatSound(power, lofted), *Main::Canvas());
+    AudioManager::Instance()->PlayAudio(*Main::Canvas(), eAudioSource::SFX, BatSound(power, lofted));
 }
 
 void BallScript::VampireStrike() {

@@ -60,7 +60,7 @@ constexpr float kSharpTurn = 20;
 constexpr float kMarkerTiltPerStep = -15;
 
 bool IsAnyPressed(std::span<const Rect> buttons) {
-    return std::ranges::any_of(buttons, [](Rect button) { return gui::Button(button); });
+    return std::ranges::any_of(buttons, [](Rect button) { return gui::InvisibleButton(button); });
 }
 
 // None once the lesson's balls have been faced.
@@ -88,13 +88,15 @@ void ReportLessonStep(const char* step, const char* numberedStep) {
 }
 
 // From 0 up to 1 and down again every two seconds.
-float SweepingBar() { return static_cast<float>(1 - std::abs(std::fmod(Time::Now(), 2.0) - 1)); }
+float SweepingBar() {
+    return static_cast<float>(1 - std::abs(std::fmod(Time::Now(), 2.0) - 1));
+}
 
 }  // namespace
 
 bool IsBattingLessonDue() {
     const auto lesson = BatsManHandTutorial::Instance();
-    return lesson && TheMatch().isPlayerBatting && lesson->NoOfTimeToShow < lesson->MaxTimeToShowTut;
+    return lesson && TheMatch().isPlayerBatting && lesson->HasStepsLeft();
 }
 
 int SpinOfArrow(float degrees) {
@@ -104,9 +106,13 @@ int SpinOfArrow(float degrees) {
     return degrees > -kSharpTurn && degrees < -kSlightTurn ? -1 : -2;
 }
 
-Ref<BallIndicatorScript> BallIndicatorScript::SharedInstance() { return FindShared<BallIndicatorScript>(); }
+Ref<BallIndicatorScript> BallIndicatorScript::SharedInstance() {
+    return FindShared<BallIndicatorScript>();
+}
 
-void BallIndicatorScript::OnCreate() { BallCursorTrans = FindNodeWithTag(tag::kPitchingCursor); }
+void BallIndicatorScript::OnCreate() {
+    BallCursorTrans = FindNodeWithTag(tag::kPitchingCursor);
+}
 
 BALL_LENGTH_TYPES BallIndicatorScript::GetBallLengthType() const {
     const auto nearest = NearestMarker(BallLengthTypes, BallCursorTrans->Position());
@@ -180,7 +186,7 @@ void BallIndicatorScript::SetSpinDirection() {
     if (TheMatch().isPlayerBatting) return ChooseComputerSpin();
 
     SwingArrow();
-    if (!StartBlinking && gui::Button(kSpinButton)) {
+    if (!StartBlinking && gui::InvisibleButton(kSpinButton)) {
         StartBlinking = true;
         StartBowling();
     }

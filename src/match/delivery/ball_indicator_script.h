@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "match/control/ingame_states.h"
 #include "match/delivery/bowler_states.h"
 
 namespace wick::game {
@@ -38,7 +38,7 @@ public:
     void blinkingEffect();
     void RotateBallIndicator(float value);
 
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnUpdate() override;
 
     // Given by the scene.
@@ -66,7 +66,8 @@ private:
     void ChooseComputerSpeed();
     void ChooseComputerSpin();
     void SwingArrow();
-    void ShowPlayersControls();
+    void ShowPlayersControls(INGAME_STATES state);
+    void ShowCursorOnly(INGAME_STATES state);
     void ShowAll(bool shown);
 
     Ref<Node> BallCursorTrans;
@@ -78,5 +79,10 @@ private:
     int noOftimeToBlink = 0;
     float sec = 0;  // since the last blink
 };
+
+// The spin direction for an angle of the swinging arrow.
+int SpinOfArrow(float degrees);
+// Whether the coming ball belongs to the player's first lesson in batting.
+bool IsBattingLessonDue();
 
 }  // namespace wick::game

@@ -33,7 +33,9 @@ constexpr float kRopeHeight = 0.2f;
 constexpr float kRopeKick = 10;
 constexpr int kFirstSpinBowledClipChance = 61;  // in a hundred
 
-bool IsPlayLive() { return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY; }
+bool IsPlayLive() {
+    return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY;
+}
 
 bool CanBeBowled() {
     const InGamecontroller& match = TheMatch();
@@ -49,7 +51,7 @@ STUMPS_ANIMATION BowledClip() {
 }
 
 void Commentate(eSoundName line, Node& ball) {
-    AudioManager::Instance()->PlayAudio(eAudioSource::VOICE_COMM1, line, ball);
+    AudioManager::Instance()->PlayAudio(ball, eAudioSource::VOICE_COMM1, line);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void BallScript::BreakWicket() {
 
     Fielder::Shared().fieldingActivated = false;
     ishitToStump = true;
-    AudioManager::Instance()->PlayAudio(eAudioSource::SFX, eSoundName::BALL_HIT_STUMPS_RANDOM, TheGame().node());
+    AudioManager::Instance()->PlayAudio(TheGame().node(), eAudioSource::SFX, eSoundName::BALL_HIT_STUMPS_RANDOM);
     Stumps::SharedInstance()->play(BowledClip());
 }
 
@@ -153,7 +155,9 @@ void BallScript::EndAtBoundary(UMPIRE_DECISION decision) {
     TheMatch().ResetFieldersToIdle();
 }
 
-void BallScript::StartBowlerRetrunBackCoroutine(float sec) { Restart(m_endOfDelivery, BowlerReturnBack(sec)); }
+void BallScript::StartBowlerRetrunBackCoroutine(float sec) {
+    Restart(m_endOfDelivery, BowlerReturnBack(sec));
+}
 
 Routine BallScript::BowlerReturnBack(float sec) {
     co_await Seconds(sec);

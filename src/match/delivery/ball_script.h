@@ -77,13 +77,13 @@ public:
 
     // Given by the scene.
     Ref<Node> ballTrail;
-    Ref<Node> Accuracy_Ball;                   // follows the ball along the pitch until a shot is chosen
-    std::vector<Ref<Node>> shotAccuracyTypes;  // by SHOT_ACCURACY
+    Ref<Node> Accuracy_Ball;                          // follows the ball along the pitch until a shot is chosen
+    std::vector<Ref<Node>> shotAccuracyTypes;         // by SHOT_ACCURACY
     std::array<float, 3> transLateSpeed{25, 25, 25};  // by bowling style; four times the metres a second
-    Vec2 Range_Loft;                               // the random base of a shot's power
+    Vec2 Range_Loft;                                  // the random base of a shot's power
     Vec2 Range_Normal;
-    float powerMultiplier = 1.15f;  // for a shot that is not lofted
-    int PowerToHit = 0;             // of the vampire batsman's body
+    float powerMultiplier = 1.15f;     // for a shot that is not lofted
+    int PowerToHit = 0;                // of the vampire batsman's body
     float WKDiveAnimDleaySpin = 0.1f;  // seconds from the release to the keeper's first move
     float WKDiveAnimDleayFast = 0.5f;
 
@@ -131,6 +131,7 @@ public:
     float trajectoryHeight = 10;
 
 private:
+    void Restart(RoutineHandle& running, Routine routine);
     void Travel();
     void Bounce();
     Quat BounceRotation() const;

@@ -29,7 +29,9 @@ constexpr int kCoinsForJoystickLoft = 100;
 constexpr float kStanceRange = 1;
 constexpr float kFrontViewExtraStep = 0.2f;
 
-bool IsPlayLive() { return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY; }
+bool IsPlayLive() {
+    return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY;
+}
 
 bool ReadsSwipes() {
     const GameManager& game = TheGame();
@@ -37,7 +39,9 @@ bool ReadsSwipes() {
            std::ranges::none_of(kHudControls, [](Rect control) { return gui::Contains(control); });
 }
 
-Rect At(Vec2 corner, Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }
+Rect At(Vec2 corner, Vec2 size) {
+    return {corner.x, corner.y, size.x, size.y};
+}
 
 ShotButton::Stroke StrokeOf(const ShotButton& button) {
     switch (button.playsSecond) {
@@ -68,9 +72,13 @@ void BatsmanScript::ArcadeModeControls(BATSMAN_STATES state) {
     setCurrentStateTo(state);
 }
 
-void BatsmanScript::SwipeHandler() { ArcadeModeControls(Swipe().GetSwipe()); }
+void BatsmanScript::SwipeHandler() {
+    ArcadeModeControls(Swipe().GetSwipe());
+}
 
-void BatsmanScript::joystickHandler() { ArcadeModeControls(Swipe().getJoyStickShot(minForceToHit)); }
+void BatsmanScript::joystickHandler() {
+    ArcadeModeControls(Swipe().getJoyStickShot(minForceToHit));
+}
 
 void BatsmanScript::BatsManOnGUI() {
     const InGamecontroller& match = TheMatch();
@@ -86,12 +94,16 @@ void BatsmanScript::BatsManOnGUI() {
     }
 }
 
-void BatsmanScript::CentreJoystick() { Shotjoystick->OnEndDrag(); }
+void BatsmanScript::CentreJoystick() {
+    Shotjoystick->OnEndDrag();
+}
 
 void BatsmanScript::DrawJoystickButtons() {
-    const bool shot = gui::Button(kJoystickShotButton, IMAGE_TYPE::BTN_HUD_PLAY_SHOT_NORMAL, IMAGE_TYPE::BTN_HUD_PLAY_SHOT_ACTIVE, false);
+    const bool shot =
+        gui::Button(kJoystickShotButton, IMAGE_TYPE::BTN_HUD_PLAY_SHOT_NORMAL, IMAGE_TYPE::BTN_HUD_PLAY_SHOT_ACTIVE);
     const bool offersLoft = TheGame().Total_Coins >= kCoinsForJoystickLoft && TheMatch().showLaftButton;
-    const bool loft = offersLoft && gui::Button(kJoystickLoftButton, IMAGE_TYPE::BTN_LOFT_NORMAL, IMAGE_TYPE::BTN_LOFT_ACTIVE, false);
+    const bool loft =
+        offersLoft && gui::Button(kJoystickLoftButton, IMAGE_TYPE::BTN_LOFT_NORMAL, IMAGE_TYPE::BTN_LOFT_ACTIVE);
     if (!(shot || loft) || isJoystickShotPlayed || !IsPlayLive()) return;
 
     if (loft) TheMatch().isLaftShot = true;
@@ -104,8 +116,9 @@ void BatsmanScript::DrawShotButtons() {
     const Vec2 raised{0, backView ? 0 : -static_cast<float>(tempX)};
 
     for (const ShotButton& button : ShotButtons(IsLeftHanded(), backView)) {
-        const bool onArea = gui::Button(At(button.area + raised, ShotButton::kAreaSize));
-        const bool onPicture = gui::Button(At(button.picture + raised, ShotButton::kPictureSize), button.pictures.normal, button.pictures.pressed, true);
+        const bool onArea = gui::InvisibleButton(At(button.area + raised, ShotButton::kAreaSize));
+        const bool onPicture = gui::Button(At(button.picture + raised, ShotButton::kPictureSize),
+                                           button.pictures.normal, button.pictures.pressed, true);
         if (!(onArea || onPicture) || !isShotButtonVisible) continue;
 
         const ShotButton::Stroke stroke = StrokeOf(button);

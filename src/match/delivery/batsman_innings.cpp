@@ -31,11 +31,19 @@ constexpr Vec3 kWalkOffBodyAngles{0, 150, 0};
 constexpr float kWalkOffSpeed = 1;
 constexpr float kWalkOffGestureDelay = 0.5f;
 
-const Roster& BattingSide() { return TheMatch().isPlayerBatting ? TheGame().PlayerTeam : TheGame().OpponentTeam; }
+const Roster& BattingSide() {
+    return TheMatch().isPlayerBatting ? TheGame().PlayerTeam : TheGame().OpponentTeam;
+}
 
-void PlaceAt(Node& node, const Node& mark) { node.SetPosition(mark.Position()).SetRotation(mark.Rotation()); }
+void PlaceAt(Node& node, const Node& mark) {
+    node.SetPosition(mark.Position()).SetRotation(mark.Rotation());
+}
 
 }  // namespace
+
+BATSMAN_STATES DrawEntranceFlourish() {
+    return static_cast<BATSMAN_STATES>(Random::Range(ToInt(ENTRANCE_ARMROTATIONS), ToInt(ENTRANCE_SIDECURLING) + 1));
+}
 
 void BatsmanScript::setBatsManDetailsObject() {
     isBatsManOut = false;
@@ -155,6 +163,8 @@ void BatsmanScript::SetBatsmanExitStateDelayed() {
     if (currentState == EXIT_GROUND_BATSWING) Player->SetInteger("ExitGround", 4);
 }
 
-void BatsmanScript::ExitGround() { MoveForward(kWalkOffSpeed); }
+void BatsmanScript::ExitGround() {
+    MoveForward(kWalkOffSpeed);
+}
 
 }  // namespace wick::game

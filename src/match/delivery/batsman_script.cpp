@@ -18,10 +18,6 @@ namespace {
 
 using enum BATSMAN_STATES;
 
-// He stands side-on, and his body is turned back so that its clips face the bowler.
-constexpr Vec3 kStanceAngles{0, 270, 0};
-constexpr Vec3 kStanceBodyAngles{0, -90, 0};
-
 Ref<BatsmanScript>& ActiveStriker() {
     static Ref<BatsmanScript> striker;
     return striker;
@@ -47,15 +43,19 @@ void BatsmanScript::OnCreate() {
     PlayerBodyColliders = PlayerBody->GetAllInChildren<physics::Collider>(true);
 }
 
-void BatsmanScript::OnEnable() { ActiveStriker() = nullptr; }
+void BatsmanScript::OnEnable() {
+    ActiveStriker() = nullptr;
+}
 
-void BatsmanScript::OnDisable() { ActiveStriker() = nullptr; }
+void BatsmanScript::OnDisable() {
+    ActiveStriker() = nullptr;
+}
 
 void BatsmanScript::OnUpdate() {
     if (!_currentState || GameStates::currentState() != GAME_STATE::INGAME) return;
 
-    const bool running = currentState == RUN || currentState == RUNNER_RUNUP || currentState == CANCEL_RUN ||
-                         currentState == CREASE_BAT;
+    const bool running =
+        currentState == RUN || currentState == RUNNER_RUNUP || currentState == CANCEL_RUN || currentState == CREASE_BAT;
     WideCollider->SetActive(!running);
     (this->*_currentState)();
     if (isBatsManOut) RunningRuns = 0;
@@ -178,6 +178,8 @@ bool BatsmanScript::IsInIdlePose() const {
     return currentState == IDLE_STAND || currentState == IDLE_STAND_TO_TAP || currentState == IDLE_TAP;
 }
 
-void BatsmanScript::MoveForward(float metresPerSecond) { node().Translate(kForward * metresPerSecond * Time::Delta()); }
+void BatsmanScript::MoveForward(float metresPerSecond) {
+    node().Translate(kForward * metresPerSecond * Time::Delta());
+}
 
 }  // namespace wick::game

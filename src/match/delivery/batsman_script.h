@@ -35,6 +35,8 @@ struct Shot;
 // only the batting side's is active. He stays at the keeper's end; a change of strike swaps the two records.
 class BatsmanScript : public Component, public physics::ContactListener, public AnimEventReceiver {
 public:
+    static constexpr float kBodyDrop = 0.031f;  // metres that his body hangs below his node
+
     static Ref<BatsmanScript> SharedInstance();
 
     // The state machine: batsman_script.cpp.
@@ -100,7 +102,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnFirstFrame() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnFixedStep() override;
 
@@ -124,7 +126,7 @@ public:
     Ref<Node> tempSphere;
     Ref<ui::Joystick> Shotjoystick;
     Ref<ui::Text> HelperT;
-    Vec2 PosOffset;        // the range over which the computer shifts its stance sideways
+    Vec2 PosOffset;           // the range over which the computer shifts its stance sideways
     float OffsetToShot = 0;   // metres of the ball's path before the bat at which the stroke begins
     float minForceToHit = 0;  // of the joystick
     float sideStepsspeed = 0.3f;
@@ -146,8 +148,8 @@ public:
 
     // The shot.
     Vec3 shotDirection;
-    Ref<Node> pos;    // where the ball is put at the hit: with the newer bat collision
-    Vec3 TempPos;  // and with the older
+    Ref<Node> pos;  // where the ball is put at the hit: with the newer bat collision
+    Vec3 TempPos;   // and with the older
     int CurrenShotDirection = 0;
     bool isEnableSwipeHandler = false;
     bool isShotButtonVisible = false;
@@ -166,21 +168,25 @@ public:
 private:
     using CurrentState = void (BatsmanScript::*)();
 
+    // He stands side-on, and his body is turned back so that its clips face the bowler.
+    static constexpr Vec3 kStanceAngles{0, 270, 0};
+    static constexpr Vec3 kStanceBodyAngles{0, -90, 0};
+
     void EnterState();
     void EnterStance();
     void EnterIdleStand();
     void FaceBowler();
     SwipeControl& Swipe();
 
+    void StartWalkIn();
     void EnterWalkIn();
+    void PlayNextEntranceAnimAfter(float seconds);
     void EnterDisappointment();
     void EnterWalkOff();
     void EnterGround();
     void dissapointMent();
     void ExitGround();
     void MoveForward(float metresPerSecond);
-
-    void RunClipEvent(std::string_view name);
 
     void EnterShot(const Shot& shot);
     void QueueShot();
@@ -191,6 +197,7 @@ private:
     Ref<physics::BoxCollider> ShotCollider(BATSMAN_STATES state) const;
 
     void EnterRun();
+    void EnterCreaseBat();
     void EnterCancelRun();
     void EnterRunnerStand();
     void EnterWalkAside();
@@ -199,6 +206,7 @@ private:
     void run();
     void creaseBatAction();
     void cancelRun() {}
+    void runnerStand() {}
     void WalkAside();
 
     void idle();
@@ -212,13 +220,15 @@ private:
     Ref<Node> BallCursor;
     std::map<BATSMAN_STATES, Ref<physics::BoxCollider>> shotColliders;
     std::vector<Ref<physics::Collider>> PlayerBodyColliders;
-    RoutineHandle m_nextEntranceClip;
 
     bool queuesReverseShot = false;  // the state just entered is a shot
     bool isAdjustPosition = false;
     Vec3 startPoint;  // of the ball, when the shot was queued
-    float dist = 0;      // from there to the shot's collider
+    float dist = 0;   // from there to the shot's collider
     Vec2 Pp;          // where the sliding finger was a frame ago
 };
+
+// One of the three exercises that a batsman does as he walks in.
+BATSMAN_STATES DrawEntranceFlourish();
 
 }  // namespace wick::game

@@ -12,12 +12,16 @@ namespace wick::game {
 
 inline constexpr float kClipFramesPerSecond = 30;
 
+constexpr float ClipSeconds(int frame) {
+    return static_cast<float>(frame) / kClipFramesPerSecond;
+}
+
 // One row of the striker's clip table.
 struct BatsmanStateData {
     BATSMAN_STATES m_State = BATSMAN_STATES::HOOK;
-    int m_HitFrame = 0;     // the bat meets the ball
-    int m_HitFrameMin = 0;  // the shot's collider comes on
-    int m_HitFrameMax = 0;  // and goes off
+    int m_HitFrame = 0;      // the bat meets the ball
+    int m_HitFrameMin = 0;   // the shot's collider comes on
+    int m_HitFrameMax = 0;   // and goes off
     std::string m_clipName;  // without "Batsman@"
     bool m_IsBattingShot = false;
     bool m_IsAnimOverEventReq = false;

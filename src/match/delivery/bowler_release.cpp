@@ -43,7 +43,7 @@ Routine BowlerScript::waitToThrowBall(float sec) {
     } else {
         if (sec > kSoundBeforeRelease) co_await Seconds(sec - kSoundBeforeRelease);
         const auto effort = IsSpinner() ? eSoundName::BOWLING_ACTION_1 : eSoundName::BOWLING_ACTION_2;
-        AudioManager::Instance()->PlayAudio(eAudioSource::SFX, effort, TheBall().node());
+        AudioManager::Instance()->PlayAudio(TheBall().node(), eAudioSource::SFX, effort);
         co_await Seconds(kSoundBeforeRelease);
     }
     TheStriker().isBattingPos = false;
@@ -61,7 +61,9 @@ void BowlerScript::throwBall() {
     CallAfter(kFollowThrough, [this] { DelayBowlerToFielder(); });
 }
 
-void BowlerScript::DelayBowlerToFielder() { setCurrentStateTo(BOWLER_STATES::BODY_SETTLEMENT_1); }
+void BowlerScript::DelayBowlerToFielder() {
+    setCurrentStateTo(BOWLER_STATES::BODY_SETTLEMENT_1);
+}
 
 void BowlerScript::CreateBall() {
     if (!TheGame().isButtonMode) TheStriker().isEnableSwipeHandler = true;

@@ -44,7 +44,7 @@ public:
 
     // Given by the scene. Each pair is for the left side and then the right.
     Ref<anim::Animator> Bowler_Animator;
-    Ref<anim::ClipPlayer> animation_Parent;     // plays the run-up, which moves this node and announces THROWBALL
+    Ref<anim::ClipPlayer> animation_Parent;      // plays the run-up, which moves this node and announces THROWBALL
     std::array<anim::ClipRef, 4> animationClip;  // run-ups: pace left, spin left, pace right, spin right
     Ref<render::MeshRenderer> BallInHand;
     std::vector<Ref<render::MeshRenderer>> SkinMeshRenderer;
@@ -67,6 +67,7 @@ public:
 private:
     using CurrentState = void (BowlerScript::*)();
 
+    static std::size_t Side();
     void EnterIdle();
     void EnterRunUp();
     void EnterRunCycle();

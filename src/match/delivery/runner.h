@@ -41,7 +41,10 @@ public:
 private:
     using CurrentState = void (Runner::*)();
 
+    void OnCreate() override;
     void MoveToBowlersEnd();
+    void HoldBat(bool inLeftHand);
+    void StandIdle();
     void StartRun();
     void StartWalkIn();
     void ShowState();
@@ -51,7 +54,6 @@ private:
     void EnterGround();
 
     CurrentState _currentState = nullptr;
-    RoutineHandle m_nextEntranceClip;
 };
 
 }  // namespace wick::game

@@ -37,9 +37,13 @@ constexpr float kVampireLoft = 322;
 constexpr int kLoftChance[] = {31, 41, 61};
 constexpr int kCleanLoftChance[] = {41, 61, 81};
 
-bool IsScooping() { return TheStriker().currentState == BATSMAN_STATES::SCOOP; }
+bool IsScooping() {
+    return TheStriker().currentState == BATSMAN_STATES::SCOOP;
+}
 
-bool IsLoftCalledFor() { return TheMatch().isLaftShot || TheMatch().use_Power_SpringBat; }
+bool IsLoftCalledFor() {
+    return TheMatch().isLaftShot || TheMatch().use_Power_SpringBat;
+}
 
 Vec2 DrawComputerLoft() {
     const int* chance = RowAt(kCleanLoftChance, TheGame().GetDifficultyIndex());
@@ -51,9 +55,13 @@ Vec2 DrawComputerLoft() {
 SwipeControl::SwipeControl(Ref<ui::Joystick> joystick)
     : SwipeIndicator(FindNode(node_name::kSwipeIndicator)), joystick(joystick) {}
 
-void SwipeControl::Aim(float yaw) { SwipeIndicator->SetEuler({0, yaw, 0}); }
+void SwipeControl::Aim(float yaw) {
+    SwipeIndicator->SetEuler({0, yaw, 0});
+}
 
-float SwipeControl::Yaw() const { return SwipeIndicator->Euler().y; }
+float SwipeControl::Yaw() const {
+    return SwipeIndicator->Euler().y;
+}
 
 BATSMAN_STATES SwipeControl::GetSwipe() {
     if (Input::Touches().empty()) return BATSMAN_STATES::NONE;
@@ -125,7 +133,7 @@ void SwipeControl::setLaftAngle(float Min, float Max) {
     const InGamecontroller& match = TheMatch();
     if (match.use_Power_VampireBatsMan) {
         angle = kVampireLoft;
-        TheStriker().HelperT->SetText("In Vampire Shot True");
+        TheStriker().HelperT->text = "In Vampire Shot True";
     } else {
         const Vec2 range = match.isPlayerBatting ? Vec2{Min, Max} : DrawComputerLoft();
         angle = match.use_Power_SpringBat ? kSpringBatLoft : Random::Range(range.x, range.y);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/input.h"
+#include "engine/base/maths.h"
 #include "engine/scene/component.h"
 #include "match/delivery/batsman_states.h"
 
@@ -16,11 +14,11 @@ namespace wick::game {
 // the way that the scene's swipe indicator faces. The computer's batsman aims through it too.
 class SwipeControl {
 public:
-    SwipeControl(bool multiTouchSupport, Ref<ui::Joystick> joystick);
+    explicit SwipeControl(Ref<ui::Joystick> joystick);
 
     // NONE until a swipe ends.
     BATSMAN_STATES GetSwipe();
-    BATSMAN_STATES GetSwipeType(Vec2 end);
+    BATSMAN_STATES GetSwipeType(Vec2 touchEndPos);
     BATSMAN_STATES getJoyStickShot(float minForceToHit);
     void joystickRotation(float RotateFactor_Y, float RotateFactor_X);
 
