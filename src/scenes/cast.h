@@ -72,7 +72,9 @@ struct Fielder : Figure {
     Ref<Node> ballInHand;  // has a `MeshRenderer`, switched off
 };
 
-Fielder BuildFielder(Node& parent, const Outfit& outfit);
+/// The fielder who stands in for the bowler is bareheaded, as the bowler is.
+enum class Headwear { Cap, Bare };
+Fielder BuildFielder(Node& parent, const Outfit& outfit, Headwear headwear = Headwear::Cap);
 
 struct Keeper : Figure {
     Ref<Node> ballInLeftGlove, ballInRightGlove;  // each has a `MeshRenderer`, switched off

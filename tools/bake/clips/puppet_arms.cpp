@@ -1,5 +1,5 @@
-#include "limb.h"
-#include "puppet.h"
+#include "bake/clips/limb.h"
+#include "bake/clips/puppet.h"
 
 namespace wick::bake {
 namespace {

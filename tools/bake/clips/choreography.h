@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "body_plan.h"
+#include "bake/figure/body_plan.h"
 
 namespace wick::bake {
 

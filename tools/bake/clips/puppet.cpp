@@ -1,6 +1,6 @@
-#include "puppet.h"
+#include "bake/clips/puppet.h"
 
-#include "limb.h"
+#include "bake/clips/limb.h"
 
 namespace wick::bake {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stance.h"
+#include "bake/clips/stance.h"
 
 namespace wick::bake {
 

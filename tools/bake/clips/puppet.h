@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stance.h"
+#include "bake/clips/stance.h"
 
 namespace wick::bake {
 

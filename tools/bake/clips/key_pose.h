@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "puppet.h"
-#include "script.h"
+#include "bake/clips/puppet.h"
+#include "bake/figure/script.h"
 
 namespace wick::bake {
 

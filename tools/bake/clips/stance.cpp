@@ -1,4 +1,4 @@
-#include "stance.h"
+#include "bake/clips/stance.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,12 +1,12 @@
-#include "choreography.h"
+#include "bake/clips/choreography.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
 
-#include "gait.h"
-#include "key_pose.h"
+#include "bake/clips/gait.h"
+#include "bake/clips/key_pose.h"
 
 namespace wick::bake {
 namespace {

@@ -1,10 +1,10 @@
-#include "body_plan.h"
+#include "bake/figure/body_plan.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "script.h"
+#include "bake/figure/script.h"
 
 namespace wick::bake {
 namespace {

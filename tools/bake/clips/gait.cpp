@@ -1,7 +1,7 @@
-#include "gait.h"
+#include "bake/clips/gait.h"
 
 #include "engine/animation/curve.h"
-#include "puppet.h"
+#include "bake/clips/puppet.h"
 
 namespace wick::bake {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "body_plan.h"
+#include "bake/figure/body_plan.h"
 
 namespace wick::bake {
 

@@ -1,6 +1,6 @@
-#include "key_pose.h"
+#include "bake/clips/key_pose.h"
 
-#include "limb.h"
+#include "bake/clips/limb.h"
 
 namespace wick::bake {
 namespace {

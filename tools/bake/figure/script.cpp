@@ -1,4 +1,4 @@
-#include "script.h"
+#include "bake/figure/script.h"
 
 #include <fmt/format.h>
 
