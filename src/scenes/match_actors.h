@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "scenes/cast.h"
 
 namespace wick::game {
 
@@ -18,6 +19,10 @@ struct MatchActors {
     Ref<Runner> runner;
     Ref<BatsmanScript> playerStriker;
     Ref<BatsmanScript> opponentStriker;  // inactive at first
+
+    // For the wardrobe. The bowler wears the outfit of the whole fielding side.
+    cast::Outfit playerOutfit, opponentOutfit, runnerOutfit, fieldingOutfit;
+    cast::Figure playerFigure, opponentFigure, runnerFigure, bowlerFigure;
 
     std::vector<Ref<Node>> runPoints;  // 0 and 1 at the keeper's end, 2 and 3 at the bowler's
     Ref<Node> stumps;                  // the trigger around the striker's stumps
