@@ -24,7 +24,7 @@ constexpr char kWaitingState[] = "ReadyToBatting";
 constexpr float kShotOverFrom = 0.85f;  // of the return clip
 
 // The computer's batsman.
-constexpr float kSlowestBallDelay = 0.5f;        // seconds that he waits on the slowest ball
+constexpr float kSlowestBallDelay = 0.5f;         // seconds that he waits on the slowest ball
 constexpr int kColliderChance[] = {96, 99, 100};  // in a hundred, by difficulty
 constexpr int kLiftsInNine = 3;
 constexpr float kLeastLift = 0.3f;
@@ -86,7 +86,8 @@ void BatsmanScript::PlayShot() {
     if (!shot) return;  // a refused call to turn back has taken the state's name
 
     if (clip.IsName(kWaitingState)) SetShotspeed();
-    if (clip.IsName(shot->returnClip) && clip.normalizedTime > kShotOverFrom && clip.normalizedTime < 1) {
+    if (clip.normalizedTime > kShotOverFrom && clip.normalizedTime < 1 &&
+        clip.IsName(std::string(shot->clip) + "_return")) {
         disableShotColliders();
     }
 }
@@ -102,7 +103,9 @@ void BatsmanScript::SetShotspeed() {
     }
 }
 
-void BatsmanScript::skipShot() { disableShotColliders(); }
+void BatsmanScript::skipShot() {
+    disableShotColliders();
+}
 
 void BatsmanScript::enableShotCollider(BATSMAN_STATES state) {
     const auto box = ShotCollider(state);
@@ -158,7 +161,8 @@ void BatsmanScript::setopponentState() {
     const BallIndicatorScript& delivery = TheBowlingControls();
     const int hand = IsLeftHanded() ? -1 : 1;
     const float line = BallCursor ? BallCursor->Position().x : kLineWithoutCursor;
-    const auto choice = ComputerShotFor(delivery.ballLenghtType, delivery.getSpinDirection() * hand, line * static_cast<float>(hand));
+    const auto choice =
+        ComputerShotFor(delivery.ballLenghtType, delivery.getSpinDirection() * hand, line * static_cast<float>(hand));
     if (!choice) return;
 
     setCurrentStateTo(Random::Range(0, 100) < choice->chance ? choice->shot : choice->otherwise);

@@ -9,26 +9,26 @@ using enum BATSMAN_STATES;
 using enum LAFT_POWER;
 
 constexpr Shot kShots[] = {
-    {HOOK, 1, "Batsman@Hook_return", HIGH},
-    {LEG_GLANCE, 5, "Batsman@LegGlance_return", LOW},
-    {BYE_AREA, 14, "Batsman@SweepShot_return", LOW, true},
-    {SCOOP, 9, "Batsman@Scoop_return", HIGH},
-    {LATE_CUT, 4, "Batsman@LateCut_return", LOW},
-    {SQUARE_CUT, 11, "Batsman@SquareCut_return", LOW},
-    {FRONTFOOT_COVER_DRIVE, 2, "Batsman@CoverDrive_return", HIGH},
-    {COVER_DRIVE, 2, "Batsman@CoverDrive_return", MEDIUM},
-    {FRONTFOOT_OFF_DRIVE, 6, "Batsman@OffDrive_return", HIGH},
-    {OFF_DRIVE, 6, "Batsman@OffDrive_return", LOW},
-    {STRAIGHT_DRIVE, 13, "Batsman@StraightDrive_return", HIGH},
-    {ON_DRIVE, 7, "Batsman@OnDrive_return", MEDIUM},
-    {BIG_SHOT, 3, "Batsman@PelkinHelicopter_return", HIGH, true},
-    {PULL, 8, "Batsman@Pull_return", HIGH},
-    {HOOK_BOUNCE, 1, "Batsman@Hook_return", HIGH},
-    {PULL_BOUNCE, 8, "Batsman@Pull_return", HIGH, true},
-    {LEG_GLANCE_BOUNCE, 5, "Batsman@LegGlance_return", HIGH},
-    {SQUARE_CUT_BOUNCE, 11, "Batsman@SquareCut_return", HIGH},
-    {LATE_CUT_BOUNCE, 4, "Batsman@LateCut_return", HIGH},
-    {UPPER_CUT, 15, "Batsman@UpperCut_return", HIGH},
+    {HOOK, 1, "Batsman@Hook", HIGH},
+    {LEG_GLANCE, 5, "Batsman@LegGlance", LOW},
+    {BYE_AREA, 14, "Batsman@SweepShot", LOW, true},
+    {SCOOP, 9, "Batsman@Scoop", HIGH},
+    {LATE_CUT, 4, "Batsman@LateCut", LOW},
+    {SQUARE_CUT, 11, "Batsman@SquareCut", LOW},
+    {FRONTFOOT_COVER_DRIVE, 2, "Batsman@CoverDrive", HIGH},
+    {COVER_DRIVE, 2, "Batsman@CoverDrive", MEDIUM},
+    {FRONTFOOT_OFF_DRIVE, 6, "Batsman@OffDrive", HIGH},
+    {OFF_DRIVE, 6, "Batsman@OffDrive", LOW},
+    {STRAIGHT_DRIVE, 13, "Batsman@StraightDrive", HIGH},
+    {ON_DRIVE, 7, "Batsman@OnDrive", MEDIUM},
+    {BIG_SHOT, 3, "Batsman@PelkinHelicopter", HIGH, true},
+    {PULL, 8, "Batsman@Pull", HIGH},
+    {HOOK_BOUNCE, 1, "Batsman@Hook", HIGH},
+    {PULL_BOUNCE, 8, "Batsman@Pull", HIGH, true},
+    {LEG_GLANCE_BOUNCE, 5, "Batsman@LegGlance", HIGH},
+    {SQUARE_CUT_BOUNCE, 11, "Batsman@SquareCut", HIGH},
+    {LATE_CUT_BOUNCE, 4, "Batsman@LateCut", HIGH},
+    {UPPER_CUT, 15, "Batsman@UpperCut", HIGH},
 };
 
 constexpr struct {
@@ -45,10 +45,13 @@ constexpr struct {
 
 }  // namespace
 
-std::span<const Shot> AllShots() { return kShots; }
+std::span<const Shot> AllShots() {
+    return kShots;
+}
 
 const Shot* FindShot(BATSMAN_STATES state) {
-    const auto* found = std::find_if(std::begin(kShots), std::end(kShots), [&](const Shot& shot) { return shot.state == state; });
+    const auto* found =
+        std::find_if(std::begin(kShots), std::end(kShots), [&](const Shot& shot) { return shot.state == state; });
     return found == std::end(kShots) ? nullptr : found;
 }
 

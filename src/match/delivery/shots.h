@@ -11,8 +11,8 @@ namespace wick::game {
 // One stroke of the batsman's repertoire.
 struct Shot {
     BATSMAN_STATES state;
-    int battingState;             // the animator's number for its clip
-    std::string_view returnClip;  // the animator state that ends it
+    int battingState;       // the animator's number for its clip
+    std::string_view clip;  // the animator state that ends it has "_return" added
     LAFT_POWER loft;
     bool stepsToTheBall = false;  // the striker shuffles toward the ball's line while he waits
 };
