@@ -1,5 +1,6 @@
 // playtest: plays the game without hands, a display or a sound card.
 
+#include "playtest/clips.h"
 #include "playtest/drive.h"
 
 namespace wick::playtest {
@@ -12,6 +13,7 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
+    {"clips", "DIR: writes a strip of poses for every character clip", Clips},
 };
 
 void PrintHelp() {
