@@ -4,7 +4,7 @@
 
 namespace wick::game::legal {
 
-constexpr std::string_view kLicence =
+constexpr std::string_view LicenseAggrement =
     "This agreement is between you and Pintora Games, the publisher of Wickmere.\n\n"
     "<color=#ffb020>Your licence</color>\n"
     "You may install and play Wickmere on devices that you own or control, for your own enjoyment. The game, its "
@@ -24,7 +24,7 @@ constexpr std::string_view kLicence =
     "<color=#ffb020>Ending this agreement</color>\n"
     "You can end this agreement at any time by removing the game.";
 
-constexpr std::string_view kPrivacy =
+constexpr std::string_view PrivacyPolicy =
     "Wickmere needs no account and never asks for your name or address.\n\n"
     "<color=#ffb020>What stays on your device</color>\n"
     "Your coins, settings, saved matches, achievements and the age you gave are kept in the game's data folder. "
@@ -46,7 +46,7 @@ constexpr std::string_view kPrivacy =
     "<color=#ffb020>Playing offline</color>\n"
     "Matches need no connection, and nothing is sent while you are offline.";
 
-constexpr std::string_view kTerms =
+constexpr std::string_view TermsAndServices =
     "These terms apply whenever you play Wickmere.\n\n"
     "<color=#ffb020>Who may play</color>\n"
     "Anyone may play. If you are a child, please read these terms with a parent or guardian, and give your true year "
