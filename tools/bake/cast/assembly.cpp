@@ -12,7 +12,7 @@ constexpr std::array<float, kLevelsOfDetail> kFigureLevelsFrom{0.62f, 0.16f, 0};
 constexpr std::array<float, kLevelsOfDetail> kPropLevelsFrom{0.06f, 0.02f, 0};
 
 constexpr float kFlatSheetSize = 2;  // metres each way; the front is centred on its first quarter
-constexpr float kHeadSheetBottom = 1.56f;
+constexpr float kHeadSheetBottom = 1.535f;
 constexpr float kHeadSheetHeight = 0.32f;
 
 constexpr float kDeepestShade = 0.5f;
@@ -67,7 +67,7 @@ private:
         const Vec3 position = Reflected(surface.positions[index], piece.mirrored);
         const Vec2 uv = TextureCoordinates(paint, position, centre, facing);
         Vec3 normal = Reflected(surface.normals[index], piece.mirrored);
-        const bool creased = Dot(normal, facing) < kSharpCrease;
+        const bool creased = paint.kind != Paint::Kind::Wrapped && Dot(normal, facing) < kSharpCrease;
         if (creased) normal = (normal * 0.6f + facing).Normalized();
 
         const auto next = static_cast<std::uint32_t>(level_.vertices.size());
