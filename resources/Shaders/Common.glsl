@@ -31,6 +31,10 @@ uniform vec3 uAmbientGround;
 uniform vec3 uHazeColor;
 uniform vec2 uHaze;  // start, density
 
+// How motion, in shares of the screen, is kept in eight bits.
+const float kStill = 128.0 / 255.0;
+const float kVelocityGain = 4.0;
+
 vec2 MainUv(vec2 uv) { return uv * uTextureTransform.xy + uTextureTransform.zw; }
 
 vec3 Ambient(vec3 normal) {

@@ -16,8 +16,19 @@ void main() {
     vLightAndHaze = vec4(aColor.rgb * uColor.rgb * light * (1.0 - haze), haze);
 }
 #else
+#ifdef PALETTE
+// Each channel of the mask adds its share of one colour: a crowd's shirts and seats.
+uniform sampler2D _PaletteMask;
+uniform vec3 _PaletteRed;
+uniform vec3 _PaletteGreen;
+uniform vec3 _PaletteBlue;
+#endif
+
 void main() {
     vec4 texel = MainTexel(vUv);
+#ifdef PALETTE
+    texel.rgb += mat3(_PaletteRed, _PaletteGreen, _PaletteBlue) * texture(_PaletteMask, vUv, uMipBias).rgb;
+#endif
     outColor = vec4(texel.rgb * vLightAndHaze.rgb + uHazeColor * (vLightAndHaze.a * texel.a), texel.a) * uColor.a;
 }
 #endif

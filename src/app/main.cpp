@@ -10,6 +10,7 @@
 #include "device/window/window.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 
 namespace wick::app {
 namespace {
@@ -79,6 +80,10 @@ void Play(Options options, bool fullscreen) {
     DescribeGraphics(renderer.DeviceName());
     Application::SetUrlOpener(device::OpenInBrowser);
     OnPhase(Phase::Draw).Add([&] { DrawGame(renderer); });
+    render::ScreenCapture::SetSource([&] {
+        DrawGame(renderer);
+        return renderer.ReadPixels();
+    });
     OnPhase(Phase::AfterFrame).Add([&] { window.Present(); });
     StartGame();
     RunFrames(engine, window);

@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/inspection.h"
 
 namespace wick::playtest {
@@ -43,6 +44,7 @@ Session::~Session() = default;
 
 void Session::Start() {
     engine.emplace(config);
+    render::ScreenCapture::SetSource([this] { return Picture(); });
     app::StartGame();
 }
 

@@ -27,10 +27,8 @@ void Device::FillViewport(Mixing mixing) {
     geometry.DrawWhole(*quad_);
 }
 
-void Device::DrawTexture(const TexturePtr& source, Mixing mixing) {
-    ShaderValues values;
-    values.SetTexture("_MainTex", source);
-    if (Use("Copy", "", values)) FillViewport(mixing);
+void Device::DrawTexture(const TexturePtr& source, Mixing mixing, bool sharpen) {
+    if (Use("Copy", sharpen ? "#define SHARPEN\n" : "", SourceValues(source))) FillViewport(mixing);
 }
 
 TexturePtr Device::Temporary(glm::ivec2 size, TextureFormat format) {
@@ -60,6 +58,14 @@ void Device::SetMixing(Mixing mixing) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+ShaderValues SourceValues(const TexturePtr& source) {
+    const glm::vec2 size = source->Size();
+    ShaderValues values;
+    values.SetTexture("_MainTex", source);
+    values.SetVector("_MainTex_TexelSize", {1.0f / size, size});
+    return values;
 }
 
 std::string KeywordMacros(const ShaderValues& values) {

@@ -25,7 +25,7 @@ public:
     /// Covers the viewport with the current shader, without depth.
     void FillViewport(Mixing mixing);
     /// Stretches a render target over the viewport.
-    void DrawTexture(const TexturePtr& source, Mixing mixing);
+    void DrawTexture(const TexturePtr& source, Mixing mixing, bool sharpen = false);
 
     /// A render target that nobody else holds.
     TexturePtr Temporary(glm::ivec2 size, TextureFormat format);
@@ -49,6 +49,8 @@ private:
     MeshPtr quad_ = Mesh::Quad();
 };
 
+/// What a full-screen shader knows of the picture that it reads.
+ShaderValues SourceValues(const TexturePtr& source);
 /// "#define KEYWORD" for each of the enabled keywords.
 std::string KeywordMacros(const ShaderValues& values);
 

@@ -42,11 +42,8 @@ struct Renderer::Backend final : Graphics {
 
     void Blit(const TexturePtr& source, const TexturePtr& destination, const Material& material, int pass) override {
         device.textures.DrawInto(*destination);
-        ShaderValues values;
-        values.SetTexture("_MainTex", source);
-        values.SetVector("_MainTex_TexelSize", {1.0f / glm::vec2(source->Size()), glm::vec2(source->Size())});
         const std::string macros = gl::KeywordMacros(material) + "#define PASS " + std::to_string(pass) + "\n";
-        if (device.Use(material.shader, macros, values, cameraValues, material))
+        if (device.Use(material.shader, macros, gl::SourceValues(source), cameraValues, material))
             device.FillViewport(gl::Mixing::Replace);
     }
 
@@ -104,7 +101,7 @@ struct Renderer::Backend final : Graphics {
             effect ? ApplyEffect(*effect, camera, buffer) : Resolved(buffer, TextureFormat::RGBA8);
         device.textures.DrawInto(target);
         glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), areaSize.x, areaSize.y);
-        device.DrawTexture(picture, drawsOver ? gl::Mixing::Over : gl::Mixing::Replace);
+        device.DrawTexture(picture, drawsOver ? gl::Mixing::Over : gl::Mixing::Replace, size != areaSize);
     }
 
     void BeginFrame(glm::ivec2 size) {
