@@ -2,6 +2,7 @@
 
 #include "playtest/clips.h"
 #include "playtest/drive.h"
+#include "playtest/soak.h"
 
 namespace wick::playtest {
 namespace {
@@ -13,6 +14,7 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
+    {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill", Soak},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},
 };
 

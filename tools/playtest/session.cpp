@@ -75,8 +75,8 @@ bool Session::StepUntil(const std::function<bool()>& done, int frames) {
     return true;
 }
 
-void Session::Send(InputEvent::Kind kind, Vec2 position) {
-    if (!engine->IsPaused()) Input::Push({kind, 0, Screen::FlipY(position)});
+void Session::Send(InputEvent::Kind kind, Vec2 position, int finger) {
+    if (!engine->IsPaused()) Input::Push({kind, finger, Screen::FlipY(position)});
     Step();
 }
 
@@ -86,9 +86,9 @@ void Session::Press(std::string_view words) {
     Tap(widget->rect.Centre());
 }
 
-void Session::Tap(Vec2 position) {
-    Down(position);
-    Up(position);
+void Session::Tap(Vec2 position, int finger) {
+    Send(InputEvent::Kind::Down, position, finger);
+    Send(InputEvent::Kind::Up, position, finger);
 }
 
 render::Renderer& Session::Draw() {

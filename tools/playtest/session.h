@@ -37,7 +37,7 @@ public:
     void Down(Vec2 position) { Send(InputEvent::Kind::Down, position); }
     void Move(Vec2 position) { Send(InputEvent::Kind::Move, position); }
     void Up(Vec2 position) { Send(InputEvent::Kind::Up, position); }
-    void Tap(Vec2 position);
+    void Tap(Vec2 position, int finger = 0);
     /// Taps the topmost tappable widget with that name or text. Throws when there is none.
     void Press(std::string_view words);
     void Back() { Send(InputEvent::Kind::BackKey, {}); }
@@ -61,7 +61,7 @@ private:
     struct Graphics;
 
     void Start();
-    void Send(InputEvent::Kind kind, Vec2 position);
+    void Send(InputEvent::Kind kind, Vec2 position, int finger = 0);
 
     std::optional<TemporaryFolder> temporary;
     std::optional<app::DataFolderLock> lock;

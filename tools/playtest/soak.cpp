@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <map>
 
 #include "playtest/bot/bot.h"
 #include "playtest/bot/scorer.h"
+#include "playtest/game_state.h"
 
 namespace wick::playtest {
 namespace {
@@ -26,11 +28,13 @@ constexpr unsigned kRealSecondsBeforeHung = 1200;
 
 // The place of the option's value among `words`.
 template <std::size_t N>
-std::optional<int> TakeChoice(app::Arguments& arguments, std::string_view option, const std::array<std::string_view, N>& words) {
+std::optional<int> TakeChoice(app::Arguments& arguments, std::string_view option,
+                              const std::array<std::string_view, N>& words) {
     const std::optional<std::string> word = arguments.Take(option);
     if (!word) return std::nullopt;
     const auto found = std::ranges::find(words, *word);
-    if (found == words.end()) throw app::StartUpError(fmt::format("{} takes {}, not '{}'", option, fmt::join(words, ", "), *word));
+    if (found == words.end())
+        throw app::StartUpError(fmt::format("{} takes {}, not '{}'", option, fmt::join(words, ", "), *word));
     return static_cast<int>(found - words.begin());
 }
 
@@ -69,18 +73,13 @@ void Print(const JsonValue& line) {
 JsonValue BallLine(int match, const BallRecord& ball) {
     JsonValue decisions = JsonValue::Array();
     for (const UMPIRE_DECISION decision : ball.decisions) decisions.Push(NameOf(decision));
-    return JsonValue::Object{{"kind", "ball"},
-                             {"match", match},
-                             {"innings", ball.innings},
-                             {"playerBatting", ball.playerBatting},
-                             {"legal", ball.legal},
-                             {"runs", ball.runs},
-                             {"decisions", decisions},
-                             {"dismissal", ball.dismissal ? JsonValue(*ball.dismissal) : JsonValue()},
-                             {"seconds", ball.seconds},
-                             {"shot", ball.shot},
-                             {"struck", ball.struck},
-                             {"dropped", ball.dropped}};
+    return JsonValue::Object{
+        {"kind", "ball"},          {"match", match},
+        {"innings", ball.innings}, {"playerBatting", ball.playerBatting},
+        {"legal", ball.legal},     {"runs", ball.runs},
+        {"decisions", decisions},  {"dismissal", ball.dismissal ? JsonValue(*ball.dismissal) : JsonValue()},
+        {"seconds", ball.seconds}, {"shot", ball.shot},
+        {"struck", ball.struck},   {"dropped", ball.dropped}};
 }
 
 JsonValue MatchLine(int match, const MatchPlan& plan, bool finished) {
