@@ -19,6 +19,7 @@ void BallCursor::HandleTouchEvent() {
         OnTouchBegan(Input::PointerPosition());
     } else if (!Input::PointerHeld()) {
         mousecount = -1;
+        OnTouchReleased();
     } else if (mousecount == 0) {
         OnTouchMoved(Input::PointerPosition());
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "match/delivery/finger_latch.h"
 
 namespace wick::game {
 
 // Lets the player drag the pitching cursor: across the screen for line, up and down for length.
-class BallCursor : public Component {
+class BallCursor : public Component, public FingerLatch {
 public:
     static constexpr float kHeight = 0.05f;
     static constexpr float kMostX = 0.6f;

@@ -63,12 +63,18 @@ float SwipeControl::Yaw() const {
     return SwipeIndicator->Euler().y;
 }
 
+bool SwipeControl::IsTouchEnded() {
+    if (Input::Touches().empty()) return false;
+    const TouchPhase phase = Input::Touches().front().phase;
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
 BATSMAN_STATES SwipeControl::GetSwipe() {
     if (Input::Touches().empty()) return BATSMAN_STATES::NONE;
 
     const Touch& touch = Input::Touches().front();
-    if (touch.phase == TouchPhase::Began) touchStartPos = touch.position;
-    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) return BATSMAN_STATES::NONE;
+    if (touch.phase == TouchPhase::Began) StartSwipe(touch.position);
+    if (!IsTouchEnded()) return BATSMAN_STATES::NONE;
 
     Utility::SetTimeScale(1);
     return GetSwipeType(touch.position);

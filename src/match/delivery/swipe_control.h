@@ -18,6 +18,8 @@ public:
 
     // NONE until a swipe ends.
     BATSMAN_STATES GetSwipe();
+    static bool IsTouchEnded();
+    void StartSwipe(Vec2 position) { touchStartPos = position; }
     BATSMAN_STATES GetSwipeType(Vec2 touchEndPos);
     BATSMAN_STATES getJoyStickShot(float minForceToHit);
     void joystickRotation(float RotateFactor_Y, float RotateFactor_X);

@@ -16,7 +16,9 @@ namespace {
 constexpr float kLongestTap = 0.3f;  // seconds
 constexpr int kLastReportedLessonBall = 2;
 
-bool IsPlacingCursor() { return TheMatch().currentState == INGAME_STATES::SET_BALL_CURSOR; }
+bool IsPlacingCursor() {
+    return TheMatch().currentState == INGAME_STATES::SET_BALL_CURSOR;
+}
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void TapControl::UpdateTap() {
 }
 
 void TapControl::HandleTouchEvent() {
-    if (Input::Touches().empty()) lastFingerId = -1;
+    if (Input::Touches().empty()) ResetJoystick();
     for (const Touch& touch : Input::Touches()) {
         if (touchPad || IsOnGround(touch)) lastFingerId = touch.finger;
         if (touch.finger == lastFingerId) Follow(touch);
@@ -45,7 +47,7 @@ void TapControl::Follow(const Touch& touch) {
         Log::Error("Single Tap");
         SigleTap();
     }
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) lastFingerId = -1;
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) OnTouchReleased();
 }
 
 Routine TapControl::CheckForSingleTap(float sec) {

@@ -2,11 +2,12 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "match/delivery/finger_latch.h"
 
 namespace wick::game {
 
 // Confirms the length of the player's delivery on a quick tap on the ground.
-class TapControl : public Component {
+class TapControl : public Component, public FingerLatch {
 public:
     static Ref<TapControl> SharedInstance() { return FindShared<TapControl>(); }
 
@@ -22,8 +23,7 @@ private:
     Routine CheckForSingleTap(float sec);
     void SigleTap();
 
-    int lastFingerId = -1;  // the one being followed
-    bool checkTap = false;  // lifting it now makes a tap
+    bool checkTap = false;  // lifting the finger now makes a tap
 };
 
 }  // namespace wick::game
