@@ -5,8 +5,7 @@
 namespace wick::game::cast {
 namespace {
 
-// The ball leaves at the first update after the wait, so the wait ends a little before the hand is at its highest.
-constexpr float kReleaseLead = 1.5f / anim::kMotionRate;
+constexpr float kFrame = 1 / anim::kMotionRate;
 constexpr float kSpinWait = 1.68f;  // seconds; the bowler's rules fix it
 
 std::vector<const anim::Motion*> ActionOf(Pace pace) {
@@ -27,7 +26,7 @@ RunUp MakeRunUp(std::string name, Pace pace, float releaseX, float releaseZ) {
     RunUp runUp{.clip = anim::Clip::Make(std::move(name)),
                 .mark = {releaseX - hand.x, 0, releaseZ - hand.z},
                 .release = {releaseX, hand.y, releaseZ},
-                .timeToThrow = pace == Pace::Spin ? kSpinWait : releaseTime - kReleaseLead};
+                .timeToThrow = pace == Pace::Spin ? kSpinWait : releaseTime - 1.5f * kFrame};
 
     anim::Curve<Vec3> path{{0, runUp.mark}};
     for (const anim::Motion* motion : action) {
@@ -36,7 +35,10 @@ RunUp MakeRunUp(std::string name, Pace pace, float releaseX, float releaseZ) {
         }
     }
     runUp.clip->Move("", path);
-    runUp.clip->AddEvent({.time = deliveryStart + releaseTime - kReleaseLead - runUp.timeToThrow,
+
+    // A wait lasts whole frames, and the ball leaves in the frame after it.
+    const float lead = (std::ceil(runUp.timeToThrow / kFrame) + 1) * kFrame;
+    runUp.clip->AddEvent({.time = deliveryStart + releaseTime - lead,
                           .functionName = kBowlerStateEvent,
                           .intParameter = ToInt(BOWLER_STATES::THROWBALL)});
     return runUp;

@@ -42,4 +42,20 @@ inline Limb BendLimb(Vec3 span, float upperLength, float lowerLength, Vec3 hinge
     return {Hanging(upper, Cross(pin, upper)), Hanging(lower, Cross(pin, lower))};
 }
 
+/// As `BendLimb`, for a limb that starts `height` above the ground: its hinge swivels upwards rather than sink in.
+inline Limb BendLimbAboveGround(float height, Vec3 span, float upperLength, float lowerLength, Vec3 hinge,
+                                float hingeFacing) {
+    constexpr float kLowestHinge = 0.06f;
+    constexpr int kSwivelSteps = 30;
+    const Vec3 wanted = Across(hinge, span.Normalized());
+    const float toUpright = SignedAngle(wanted, Across(kUp, span.Normalized()), span);
+    Limb limb;
+    for (int step = 0; step <= kSwivelSteps; ++step) {
+        const Quat swivel = TurnAbout(span.Normalized(), toUpright * static_cast<float>(step) / kSwivelSteps);
+        limb = BendLimb(span, upperLength, lowerLength, swivel * wanted, hingeFacing);
+        if (height - (limb.upper * kUp).y * upperLength >= kLowestHinge) break;
+    }
+    return limb;
+}
+
 }  // namespace wick::bake

@@ -76,7 +76,8 @@ void Puppet::PoseLeg(Side side) {
     const Vec3 span = ankle.position - Follow(thigh).position;
     const Vec3 kneePin = ankle.rotation * kRight * 2.0f + frames_[0].rotation * kRight;
 
-    const Limb leg = BendLimb(span, -plan_.offsets[shin].y, -plan_.offsets[foot].y, Cross(span, kneePin), 1);
+    const Limb leg = BendLimbAboveGround(frames_[thigh].position.y, span, -plan_.offsets[shin].y,
+                                         -plan_.offsets[foot].y, Cross(span, kneePin), 1);
     Join(thigh, leg.upper);
     Join(shin, leg.lower);
     Join(foot, ankle.rotation);

@@ -90,8 +90,8 @@ void Puppet::PoseArms() {
 void Puppet::PoseLimbOfArm(const ArmStance& arm, Side side) {
     const Quat chest = Frame("chest").rotation;
     const Quat clavicle = Follow(plan_.Bone("clavicle", side), ClavicleTurn(arm.direction, side)).rotation;
-    const Limb limb =
-        BendLimb(chest * arm.direction * arm.reach, UpperArmLength(plan_), ForearmLength(plan_), chest * arm.elbow, -1);
+    const Limb limb = BendLimbAboveGround(ShoulderFor(arm.direction, side).y, chest * arm.direction * arm.reach,
+                                          UpperArmLength(plan_), ForearmLength(plan_), chest * arm.elbow, -1);
     const int upperArm = plan_.Bone("upperarm", side);
     Join(upperArm, limb.upper);
     Join(plan_.Bone("forearm", side), limb.lower);
