@@ -6,12 +6,13 @@
 namespace wick::game {
 
 void RequestInterstitial(const std::string& placement) {
-    if (VKAdSupportManager::IsInterstitialAvailable(placement)) {
-        plugins::VKPluginsLogs::Log("#### Requesting interstitial " + placement);
-        VKAdSupportManager::ShowInterstitialAd(placement);
-    } else {
-        plugins::VKPluginsLogs::Log("#### NoAdAvavaliable: " + placement);
-    }
+    RequestInterstitial(placement, "#### Requesting interstitial " + placement, "#### NoAdAvavaliable: " + placement);
+}
+
+void RequestInterstitial(const std::string& placement, const std::string& whenShown, const std::string& whenNot) {
+    const bool available = VKAdSupportManager::IsInterstitialAvailable(placement);
+    plugins::VKPluginsLogs::Log(available ? whenShown : whenNot);
+    if (available) VKAdSupportManager::ShowInterstitialAd(placement);
 }
 
 }  // namespace wick::game

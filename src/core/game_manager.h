@@ -216,6 +216,7 @@ public:
     int bWKCollectBallProbabilityPlayer = 75;  // per cent, while the player bowls
     int bWKCollectBallProbabilityAI = 50;      // per cent, while the player bats
 
+    bool IsPlayersInnings() const;
     static Roster GetTeamInfo(eTeam team);
     static float GetBatsmanTransisionSpeed(BATSMAN_STATES state);  // units per second
     void StartBatsmanSelectScreenUI();
@@ -433,7 +434,6 @@ private:
     void RestoreSides();
     void GetTotal_Runs_InGame();
 
-    bool IsPlayersInnings() const;
     void GetTotalRuns();
     void GetTotalRuns_isBattingBowling();
     void StoreTotalRuns() const;

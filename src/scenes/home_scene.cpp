@@ -14,6 +14,7 @@
 #include "modes/gacha_power_ups.h"
 #include "modes/store.h"
 #include "presentation/camera_cross_fade.h"
+#include "screens/panels.h"
 
 namespace wick::game {
 namespace {
@@ -36,6 +37,20 @@ constexpr struct {
     // The modes.
 
     // The match.
+    {INGAME, LayOutInGame},
+    {TOSSWIN, LayOutTossWin},
+    {TOSSLOSE, LayOutTossLose},
+    {TARGET_SCREEN, LayOutTargetScreen},
+    {SELECT_BATSMAN, LayOutSelectBatsman},
+    {SELECT_BOWLER, LayOutSelectBowler},
+    {INGAME_SCORE, LayOutInGameScore},
+    {SCOREBOARD, LayOutScoreboard},
+    {BATSMAN_OUT, LayOutBatsmanOut},
+    {INNING_SUMMARY, LayOutInningsSummary},
+    {RESULT_SCREEN, LayOutResultScreen},
+    {MATCH_SUMMARY, LayOutMatchSummary},
+    {GROUP_STANDING, LayOutGroupStanding},
+    {GROUP_MATCH, LayOutGroupMatch},
 };
 
 void AddPanels(const View& layer, UIMenuManager& menus) {

@@ -61,6 +61,7 @@ private:
     void CountStep();
     void CloseShotHint();
     void Finish();
+    void SendLessonEvent(const std::string& name) const;
     void SendLessonEvents(const std::string& name, const std::string& suffix) const;
     void ShowDiagnostics();
 

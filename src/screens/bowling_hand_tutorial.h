@@ -23,6 +23,7 @@ public:
     int NoOfTimeTut = 0;  // deliveries taught
 
     // Given by the scene.
+    Ref<Node> hints;  // all that the lesson shows lies under it
     Ref<Node> MarkerTut, PowerTut, DirTut, TextBox;
     Ref<ui::Text> TutorialText;
     std::array<std::string, 3> textForTut;  // cursor, pace, spin

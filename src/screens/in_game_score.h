@@ -91,4 +91,7 @@ private:
     void ChangeField(int step);
 };
 
+/// Copies the innings' runs and wickets to the game manager, where the match summary finds them.
+void StoreBattingSidesScore(const InGamecontroller& match);
+
 }  // namespace wick::game

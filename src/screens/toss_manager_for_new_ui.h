@@ -20,7 +20,7 @@ public:
     bool ShowPlayerTossSelectionScreen = false;
     bool OpponentSelectbatting = false, OpponentSelectBowling = false;
 
-    std::array<Ref<ui::Image>, 2> TossButton;  // batting, bowling
+    std::array<Ref<ui::Image>, 2> TossButton;  // batting, bowling; each has a TouchArea
     Ref<ui::Image> OpponentSelectOption;
     Ref<Node> MainTossScreen, PlayerWonOption, PlayerLoseOtion;
 

@@ -17,4 +17,6 @@ private:
     void OnEnable() override;
 };
 
+void LayOutTutorialPanel(Node& root);
+
 }  // namespace wick::game
