@@ -56,6 +56,7 @@ std::vector<MaterialPtr> SurfaceMaterials(std::string_view groundName) {
     }
     materials[ground::kGrass]->color = kWhite * (1 / ground::kGrassLevel);
     materials[ground::kTrees]->twoSided = true;
+    materials[ground::kGlow]->twoSided = false;
     materials[ground::kGlow]->color = Color::Hex(0xe6f0ff);
     return materials;
 }

@@ -24,7 +24,7 @@ constexpr Key kNight = {.m_cSkyColor = Color::Hex(0x222838),
                         .m_cHorizonColor = Color::Hex(0x1f2a48),
                         .m_cZenithColor = Color::Hex(0x040816),
                         .m_fGradientFallOff = 3.2f,
-                        .m_EmissionColor = Color::Hex(0xb8bebc),
+                        .m_EmissionColor = Color::Hex(0xb4b0ac),
                         .m_cCloudDiffuseColor = Color::Hex(0x080a10),
                         .m_cCloudAmbientColor = Color::Hex(0x141a2c)};
 

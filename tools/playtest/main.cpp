@@ -1,5 +1,6 @@
 // playtest: plays the game without hands, a display or a sound card.
 
+#include "playtest/bench.h"
 #include "playtest/clips.h"
 #include "playtest/drive.h"
 #include "playtest/soak.h"
@@ -15,6 +16,7 @@ struct Tool {
 constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
     {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill", Soak},
+    {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},
 };
 

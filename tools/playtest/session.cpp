@@ -62,7 +62,9 @@ void Session::Step(int frames) {
         if (engine->IsPaused()) {
             Clock::AdvanceVirtual(kFrameTime.count());
         } else {
+            const auto start = std::chrono::steady_clock::now();
             engine->RunFrame();
+            lastFrame = std::chrono::steady_clock::now() - start;
             stepped();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/folders.h"
@@ -54,6 +55,8 @@ public:
 
     /// Raised after every frame.
     Event<> stepped;
+    /// The real time that the last frame's logic took.
+    double LastFrameMilliseconds() const { return lastFrame.count(); }
 
     const std::filesystem::path& DataFolder() const { return config.dataFolder; }
 
@@ -68,6 +71,7 @@ private:
     EngineConfig config;
     std::optional<Engine> engine;
     std::unique_ptr<Graphics> graphics;
+    std::chrono::duration<double, std::milli> lastFrame{};
 };
 
 }  // namespace wick::playtest

@@ -53,7 +53,9 @@ void AddSightScreen(GroundModel& ground, float bearing, Rgb frame) {
 
 void AddPodium(GroundModel& ground, float bearing) {
     Site site(ground.StandsAt(bearing), bearing, ground::kPodiumDistance);
-    site.Block({0, -0.1f, 0}, {8, ground::kPodiumHeight + 0.1f, 3}, {ground::kPlain, Hex(0x2a4a92), 1});
+    site.Block({0, -0.1f, 0}, {8, ground::kPodiumHeight + 0.1f, 3}, {ground::kPlain, Hex(0xb9bec8), 1});
+    site.Panel({0, 0, 1.5f}, {8, 4.6f}, Finish{ground::kPlain, Hex(0x27468e), 1}.Shaded(1.5f, 0.6f));
+    site.Panel({0, 3.6f, 1.45f}, {8, 1}, {ground::kBoards, Rgb(1), 1, BoardFace(BoardKind::Fascia, 0), {1, 1}, true});
 }
 
 }  // namespace

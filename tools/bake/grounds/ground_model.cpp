@@ -126,7 +126,8 @@ void Site::Lathe(vec3 bottomMiddle, const std::vector<vec2>& outline, vec3 scale
     const auto vertex = [&](std::size_t point, int side) {
         const float bearing = -360.0f * static_cast<float>(side) / static_cast<float>(sides);
         const vec2 slope = outline[std::min(point + 1, outline.size() - 1)] - outline[point > 0 ? point - 1 : 0];
-        const vec3 normal = glm::normalize(axes_ * (Polar(bearing, slope.y, -slope.x) / scale));
+        const vec3 outwards = glm::normalize(axes_ * (Polar(bearing, slope.y, -slope.x) / scale));
+        const vec3 normal = finish.litAsLevel ? vec3(0, 1, 0) : outwards;
         const vec3 local = bottomMiddle + Polar(bearing, outline[point].x, outline[point].y) * scale;
         return MakeVertex(At(local), normal, vec2(0), finish.color, finish.floodlit);
     };

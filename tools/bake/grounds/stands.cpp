@@ -135,7 +135,8 @@ private:
         const vec3 scale(width * 0.56f, 6.5f, reach * 0.58f);
         Finish fabric{ground::kPlain, Hex(plan_.roof), 0.55f};
         site.Lathe(eaves, {{1, 0}, {0.62f, 0.17f}, {0.3f, 0.46f}, {0.04f, 1}}, scale, 8, fabric);
-        fabric.color *= 0.95f;
+        fabric.color *= 0.7f;
+        fabric.litAsLevel = true;
         site.Lathe(eaves, {{0, 0.3f}, {1, 0}}, scale, 8, fabric);
         site.Beam(eaves - vec3(0, 6, 0), eaves + vec3(0, 8.5f, 0), 0.28f, Wall(0.5f));
     }

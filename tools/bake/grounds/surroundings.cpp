@@ -54,7 +54,10 @@ void AddHills(const HillsPlan& hills, Model& model) {
             const vec3 place = slopeAt(bearing, share);
             const vec3 normal =
                 glm::normalize(glm::cross(slopeAt(bearing, share + 0.1f) - place, slopeAt(bearing + 2, share) - place));
-            const float snow = hills.snow ? glm::smoothstep(0.5f, 0.66f, place.y / hills.height) : 0;
+            const float snow =
+                hills.snow ? glm::smoothstep(0.6f, 0.7f,
+                                             place.y / hills.height + 0.12f * Noise(vec2(place.x, place.z) / 20.0f))
+                           : 0;
             return MakeVertex(place, normal, vec2(0),
                               glm::mix(Hex(hills.color) * (0.55f + 0.55f * normal.y), Rgb(1), snow), 0);
         });
