@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/folders.h"
+#include "app/shell.h"
+
+namespace wick::test {
+namespace {
+
+TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
+    const TemporaryFolder folder;
+    const app::DataFolderLock firstCopy(folder.Path() / "taken");
+    const std::string dataDir = "--data-dir " + folder.Path().string();
+    const struct {
+        std::string options, says;
+    } cases[] = {
+        {"--colour", "unknown option '--colour'"},
+        {"--size 1280", "--size takes"},
+        {"--size", "--size needs a value"},
+        {"--set loud", "--set takes NAME=VALUE"},
+        {"--data-dir /dev/null/saves", "cannot write to the data folder"},
+        {dataDir + "/taken", "already running"},
+        {dataDir + "/free", "no display"},
+    };
+    for (const auto& [options, says] : cases) {
+        const Outcome outcome =
+            RunShell("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/ ./wickmere " + options + " 2>&1");
+        EXPECT_EQ(outcome.status, 1) << options;
+        EXPECT_TRUE(Contains(outcome.output, says)) << outcome.output;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST(CommandLine, DeviceSettingsMayBeAnyPlainValueAndADamagedFileGivesNone) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "settings.json";
+    ASSERT_TRUE(WriteFileSafely(file, R"({"reachable": false, "memoryMb": 512, "gpu": "mali-t628"})"));
+    EXPECT_EQ(app::ReadDeviceSettings(file),
+              (std::map<std::string, std::string>{{"reachable", "false"}, {"memoryMb", "512"}, {"gpu", "mali-t628"}}));
+    ASSERT_TRUE(WriteFileSafely(file, R"({"reachable": )"));
+    EXPECT_TRUE(app::ReadDeviceSettings(file).empty());
+}
+
+TEST(Drive, OneSeedAndInputGiveOneRunAndBadCommandsOnlyAnError) {
+    const std::string script =
+        "printf 'until menu LEGAL_AGREEMENT\\ndance\\ntap 1\\ndown 640 400\\nmove 500 400\\nup 500 400\\nback\\n"
+        "suspend\\nresume\\nstep 40\\nui\\nprefs\\n' | ./playtest drive --seed 7 --set reachable=false 2>/dev/null";
+    const Outcome first = RunShell(script);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(RunShell(script).output, first.output);
+
+    const std::vector<std::string> answers = Split(first.output, '\n');
+    ASSERT_EQ(answers.size(), 13u);
+    for (int line = 0; line < 12; ++line) {
+        EXPECT_EQ(JsonValue::Parse(answers[line])["error"].IsString(), line == 1 || line == 2) << answers[line];
+    }
+}
+
+}  // namespace
+}  // namespace wick::test
