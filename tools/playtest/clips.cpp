@@ -17,11 +17,16 @@ constexpr struct {
     const char* clip;
     const char* side;
     const char* skin;
+    float seconds = 0;
 } kCloseUps[] = {
     {"close-up-batsman", "Batsman@Idle_Stand", "INDIA", "ASIAN_01"},
     {"close-up-bowler", "Bowler@Idle", "AUSTRALIA", "ENGLISH_01"},
     {"close-up-fielder", "Fielder@Idle", "WESTINDIES", "BLACK_03"},
     {"close-up-keeper", "Keeper@AwaitThrow", "ENGLAND", "ENGLISH_03"},
+    {"close-up-drive", "Batsman@CoverDrive", "PAKISTAN", "ASIAN_05", 0.3f},
+    {"close-up-release", "Bowler@PaceDelivery", "SOUTHAFRICA", "BLACK_01", 0.87f},
+    {"close-up-six", "Umpire@Six", "INDIA", "ENGLISH_04", 1},
+    {"close-up-cheerleader", "Cheerleader@Dance", "INDIA", "ASIAN_03"},
     {"close-up-umpire", "Umpire@Idle", "INDIA", "ASIAN_04"},
 };
 
@@ -122,8 +127,9 @@ int Clips(const SessionOptions&, app::Arguments& arguments) {
     for (const auto& [name, motion] : cast::Repertoire().motions) {
         if (wanted(name)) ShootStrip(studio, name, *motion, folder / (name + ".png"));
     }
-    for (const auto& [name, clip, side, skin] : kCloseUps) {
-        if (wanted(name)) ShootCloseUp(studio, studio.Pose(clip, 0, side, skin), folder / (name + std::string(".png")));
+    for (const auto& [name, clip, side, skin, seconds] : kCloseUps) {
+        if (wanted(name))
+            ShootCloseUp(studio, studio.Pose(clip, seconds, side, skin), folder / (name + std::string(".png")));
     }
     if (wanted("sides")) ShootSides(studio, folder / "sides.png");
     return 0;

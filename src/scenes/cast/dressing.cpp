@@ -10,7 +10,6 @@ namespace wick::game::cast {
 namespace {
 
 constexpr std::string_view kSkinFolder = "Materials/Player_Skins_Materials/";
-constexpr const char* kUsualSkin = "ASIAN_02";
 constexpr float kSkinGloss = 0.16f;
 constexpr float kGearGloss = 0.3f;
 constexpr float kFigureRadius = 1.8f;  // about his hips: holds a dive, and a bat overhead
@@ -67,9 +66,9 @@ Ref<render::SkinnedMeshRenderer> AddWorn(const Figure& figure, std::string nodeN
     return renderer;
 }
 
-Figure MakeFigure(Node& model, const std::string& body, const Outfit& outfit) {
+Figure MakeFigure(Node& model, const std::string& body, const Outfit& outfit, std::string_view skinName) {
     const Outfit plain = NewOutfit();
-    const render::MaterialPtr skin = LoadSkinMaterial(std::string(kSkinFolder) + kUsualSkin);
+    const render::MaterialPtr skin = LoadSkinMaterial(std::string(kSkinFolder).append(skinName));
     Figure figure{.model = model, .rig = model.Add<anim::Rig>(HumanSkeleton())};
     figure.body = AddWorn(figure, "Body", body,
                           {skin, outfit.jersey ? outfit.jersey : plain.jersey, outfit.kit ? outfit.kit : plain.kit});

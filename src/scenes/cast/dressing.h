@@ -10,7 +10,7 @@ namespace wick::game::cast {
 render::MaterialPtr PaintedMaterial(float gloss);
 
 /// Makes `model` a rigged person, with the body mesh "Cast/" + `body`.
-Figure MakeFigure(Node& model, const std::string& body, const Outfit& outfit);
+Figure MakeFigure(Node& model, const std::string& body, const Outfit& outfit, std::string_view skinName = "ASIAN_02");
 /// A further skinned mesh that moves with the figure, on a node of its own.
 Ref<render::SkinnedMeshRenderer> AddWorn(const Figure& figure, std::string nodeName, const std::string& mesh,
                                          std::vector<render::MaterialPtr> materials);

@@ -11,7 +11,8 @@ struct TossPart {
     float yaw;
 };
 
-constexpr TossPart kTossParts[] = {  // by TossRole
+constexpr TossPart kTossParts[] = {
+    // by TossRole
     {"umpire", "Toss@Umpire", {0, 0, 0.45f}, 180},
     {"fielder", "Toss@TossingCaptain", {-1.0f, 0, 0}, 152},
     {"fielder", "Toss@CallingCaptain", {1.0f, 0, 0}, 208},
@@ -22,9 +23,9 @@ constexpr float kCoinRise = 1.7f;  // metres above the straight line of its flig
 constexpr float kCoinTurns = 9;
 constexpr float kCoinGloss = 1;
 
-Extra MakeExtra(Node& model, const std::string& body, std::string_view clip, const Outfit& outfit) {
-    Extra extra{MakeFigure(model, body, outfit)};
-    extra.clipPlayer = model.Add<anim::ClipPlayer>(std::vector{NewClip(clip)});
+Extra MakeExtra(const Figure& figure, std::string_view clip) {
+    Extra extra{figure};
+    extra.clipPlayer = figure.model->Add<anim::ClipPlayer>(std::vector{NewClip(clip)});
     extra.clipPlayer->playAutomatically = true;
     return extra;
 }
@@ -40,7 +41,8 @@ anim::ClipRef CoinFlight() {
     anim::Curve<Vec3> path;
     for (int step = 0; step <= kSteps; ++step) {
         const float t = static_cast<float>(step) / kSteps;
-        path.keys.push_back({Lerp(flick, land, t), kTossSpot + Lerp(hand, kCoinLands, t) + kUp * (kCoinRise * 4 * t * (1 - t))});
+        path.keys.push_back(
+            {Lerp(flick, land, t), kTossSpot + Lerp(hand, kCoinLands, t) + kUp * (kCoinRise * 4 * t * (1 - t))});
     }
     const anim::ClipRef clip = anim::Clip::Make("Toss_Coin", toss.Length());
     clip->Move("", path).Turn("", {{flick, {}}, {land, {360 * kCoinTurns, 40, 0}}});
@@ -52,7 +54,7 @@ anim::ClipRef CoinFlight() {
 Extra MakeTossFigure(Node& node, TossRole role, const Outfit& outfit) {
     const TossPart& part = kTossParts[static_cast<int>(role)];
     node.SetLocalPosition(kTossSpot + part.place).SetLocalEuler({0, part.yaw, 0});
-    const Extra figure = MakeExtra(node, part.body, part.clip, outfit);
+    const Extra figure = MakeExtra(MakeFigure(node, part.body, outfit), part.clip);
     figure.rig->Attach("Head", "head");
     return figure;
 }
@@ -65,7 +67,8 @@ void MakeTossCoin(Node& node) {
 Extra BuildCheerleader(Node& parent, Color dress) {
     Node& model = parent.AddChild("Cheerleader").SetTag("CheerGirls");
     model.SetLocalScale({0.84f, 0.92f, 0.86f});
-    return MakeExtra(model, "cheerleader", "Cheerleader@Dance", {.jersey = render::Material::Lit(nullptr, dress)});
+    const Outfit outfit{.jersey = render::Material::Lit(nullptr, dress)};
+    return MakeExtra(MakeFigure(model, "cheerleader", outfit, "ASIAN_03"), "Cheerleader@Dance");
 }
 
 }  // namespace wick::game::cast

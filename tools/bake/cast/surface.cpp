@@ -71,7 +71,7 @@ Surface Finish(const Part& part, const Surface& fine, const std::vector<std::uin
         if (!isNew) continue;
         const Vec3 position = fine.positions[index];
         surface.positions.push_back(position);
-        surface.normals.push_back(NormalAt(part, position, part.cell * static_cast<float>(1 + level * 2)));
+        surface.normals.push_back(NormalAt(part, position, part.cell * static_cast<float>(2 + level * 2)));
         surface.skin.push_back(WeightsAt(part, position));
     }
     return surface;

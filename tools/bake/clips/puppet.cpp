@@ -80,6 +80,7 @@ void Puppet::PoseLeg(Side side) {
                                          -plan_.offsets[foot].y, Cross(span, kneePin), 1);
     Join(thigh, leg.upper);
     Join(shin, leg.lower);
+    Join(plan_.Bone("knee", side), Slerp(leg.upper, leg.lower, 0.5f));
     Join(foot, ankle.rotation);
 
     const FootStance& stance = stance_.feet[side];

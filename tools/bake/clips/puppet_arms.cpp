@@ -96,10 +96,11 @@ void Puppet::PoseLimbOfArm(const ArmStance& arm, Side side) {
     Join(upperArm, limb.upper);
     Join(plan_.Bone("forearm", side), limb.lower);
 
-    // The shoulder follows the arm's direction and none of its twist, which would wring the shirt.
+    // Shoulder and sleeve follow the arm's direction and none of its twist, which would wring the shirt.
     const Quat atRest = clavicle * plan_.bindTurns[upperArm];
     const Quat swung = Quat::FromTo(atRest * -kUp, limb.upper * -kUp) * atRest;
-    Join(plan_.Bone("shoulder", side), Slerp(atRest, swung, 0.6f));
+    Join(plan_.Bone("shoulder", side), Slerp(atRest, swung, 0.5f));
+    Join(plan_.Bone("sleeve", side), swung);
 }
 
 /// The hand goes round the handle until the wrist is as straight as it can be; when the forearm lies along the handle,
