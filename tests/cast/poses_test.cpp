@@ -87,6 +87,17 @@ TEST_F(Poses, NothingSinksIntoTheGround) {
     }
 }
 
+TEST_F(Poses, PlantedFeetDoNotSlideInAStrokeOrASignal) {
+    constexpr float kPlanted = 0.037f;  // the height of the toes' joint, and a hair more
+    for (const char* toes : {"toes_L", "toes_R"}) {
+        ExpectAtMost(0.025f, fmt::format("{} slides by", toes), [&](const Frame& frame) {
+            if (!IsStroke(frame.motion) && !frame.clip.starts_with("Umpire@")) return 0.0f;
+            const Vec3 now = frame.At(toes), before = Frame{frame.clip, frame.motion, frame.number - 1}.At(toes);
+            return now.y < kPlanted && before.y < kPlanted ? Distance(now, before) : 0;
+        });
+    }
+}
+
 TEST_F(Poses, NoLimbFlipsBetweenFrames) {
     for (const char* name : {"upperarm_L", "upperarm_R", "forearm_L", "forearm_R", "thigh_L", "thigh_R", "head"}) {
         const int bone = Repertoire().skeleton.IndexOf(name);

@@ -1,7 +1,7 @@
 #include "bake/clips/gait.h"
 
-#include "engine/animation/curve.h"
 #include "bake/clips/puppet.h"
+#include "engine/animation/curve.h"
 
 namespace wick::bake {
 namespace {
@@ -47,7 +47,7 @@ void Gait::Apply(Stance& stance, int frame, const BodyPlan& plan) const {
         const Vec3 path = FootPath(*this, Repeat(cycle + (side == kRightSide ? 0.5f : 0), 1));
         FootStance& foot = stance.feet[side];
         const Vec3 at{kTrackHalfWidth * Outward(side), std::max(path.y, 0.0f), path.x};
-        foot.at = LerpUnclamped(foot.at, stance.root + at, stance.stride);
+        foot.at = LerpUnclamped(foot.at, stance.root + at + AnkleToBall(0), stance.stride);
         foot.yaw = LerpUnclamped(foot.yaw, 5 * Outward(side), stance.stride);
         foot.heel = LerpUnclamped(foot.heel, path.z, stance.stride);
 

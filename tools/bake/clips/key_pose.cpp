@@ -66,6 +66,7 @@ bool KeyPose::ReadFoot(std::string_view word, Side side, Script& script) {
     FootStance& foot = stance_.feet[side];
     if (word == "foot") {
         foot = {stance_.root + script.Point(), script.NumberOr(foot.yaw), script.NumberOr(0), script.NumberOr(0)};
+        foot.at += AnkleToBall(foot.yaw);
     } else if (word == "heel") {
         foot.heel = script.Number();
         foot.yaw = script.NumberOr(foot.yaw);

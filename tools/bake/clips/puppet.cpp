@@ -65,7 +65,9 @@ JointPose Puppet::Ankle(Side side) const {
     const float ankleHeight = plan_.skeleton.bones[plan_.Bone("foot", side)].bindPosition.y;
     const Vec3 pivot = foot.heel > 0 ? Vec3{0, ankleHeight + toes.y, toes.z} : Vec3{0, 0, -kHeelBehindAnkle};
     const Quat turn = Bearing({foot.yaw, 0, foot.roll}) * TurnAbout(kRight, foot.heel);
-    return {foot.at - stance_.root + TurnAbout(kUp, foot.yaw) * pivot + turn * (kUp * ankleHeight - pivot), turn};
+    return {foot.at - AnkleToBall(foot.yaw) - stance_.root + TurnAbout(kUp, foot.yaw) * pivot +
+                turn * (kUp * ankleHeight - pivot),
+            turn};
 }
 
 void Puppet::PoseLeg(Side side) {

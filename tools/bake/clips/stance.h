@@ -7,8 +7,13 @@
 
 namespace wick::bake {
 
+/// From the sole under the ankle to the sole under the ball of a flat foot.
+inline Vec3 AnkleToBall(float yaw) {
+    return TurnAbout(kUp, yaw) * kForward * 0.14f;
+}
+
 struct FootStance {
-    Vec3 at;         // the sole beneath the ankle, were the foot flat; from where the clip began
+    Vec3 at;         // the sole under the ball of the foot, on which it turns; from where the clip began
     float yaw = 0;   // degrees
     float heel = 0;  // degrees raised, about the ball of the foot; below 0 the toes rise about the heel
     float roll = 0;  // degrees leant to the right
