@@ -4,6 +4,8 @@
 #include "menus/main.h"
 #include "menus/options.h"
 #include "menus/pause_menu.h"
+#include "modes/store_panel.h"
+#include "modes/tournament.h"
 #include "presentation/audio_names.h"
 
 namespace wick::game {
@@ -15,6 +17,10 @@ struct PoolListeners {
 
 Options& TheOptions() {
     return *Main::MyUiMenuControl().GetPanelObject<Options>(UIState::MState::OPTIONS);
+}
+
+StorePanel& TheStore() {
+    return *Main::MyUiMenuControl().GetPanelObject<StorePanel>(UIState::MState::STORE);
 }
 
 void ChoosePool(eTournament pool) {
@@ -61,6 +67,10 @@ void ToggleHandler::OnValueChange(int index) {
         PlayUiSound(isPool ? eSoundName::Team_type_select_sfx : eSoundName::Select_sfx);
     }
     Act(index);
+    if (const Ref<Tournament> tournament = Tournament::Instance()) {
+        tournament->GetEntry();
+        tournament->UpdatePlayButtonCost(tournament->EntryType);
+    }
 }
 
 void ToggleHandler::Act(int index) {
@@ -74,9 +84,9 @@ void ToggleHandler::Act(int index) {
         case ToggleType::HELP: return TheOptions().OnHelpButtonClick();
         case ToggleType::ABOUTUS: return TheOptions().OnAboutUsButtonClick();
         case ToggleType::CREDITS: return TheOptions().OnCreditsButtonClick();
-        case ToggleType::STORE_BATTING: break;
-        case ToggleType::STORE_BOWLING: break;
-        case ToggleType::STORE_COINS: break;
+        case ToggleType::STORE_BATTING: return TheStore().OnBattingStoreClick();
+        case ToggleType::STORE_BOWLING: return TheStore().OnBowlingStoreClick();
+        case ToggleType::STORE_COINS: return TheStore().OnCoinsStoreClick();
         case ToggleType::PAUSE_RESUME: return PauseMenu::instance()->OnResumeClicked();
         case ToggleType::PAUSE_HELP: return PauseMenu::instance()->OnHelpClicked();
         case ToggleType::PAUSE_SCOREBOARD: return PauseMenu::instance()->OnScoreboardClicked();

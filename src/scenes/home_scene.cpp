@@ -12,6 +12,7 @@
 #include "menus/theme/view.h"
 #include "menus/ui_menu_manager.h"
 #include "modes/gacha_power_ups.h"
+#include "modes/mode_layouts.h"
 #include "modes/store.h"
 #include "presentation/camera_cross_fade.h"
 #include "screens/panels.h"
@@ -35,6 +36,17 @@ constexpr struct {
     {PLAY_MODE, LayOutPlayMode},
 
     // The modes.
+    {DAILY_BONUS, LayOutDailyBonus},
+    {QUICK_MATCH, LayOutQuickMatch},
+    {STADIUM_SELECTION, LayOutStadiumSelection},
+    {TOURNAMENT, LayOutTournament},
+    {QUICK_CHALLENGE, LayOutQuickChallenges},
+    {CHALLENGE_INFO, LayOutChallengeInfo},
+    {CHALLENGE_RESULT, LayOutChallengeResult},
+    {LIVE_EVENT, LayOutLiveEvents},
+    {STORE, LayOutStore},
+    {SPIN_TO_WIN, LayOutSpinToWin},
+    {GPGS, LayOutGPGS},
 
     // The match.
     {INGAME, LayOutInGame},

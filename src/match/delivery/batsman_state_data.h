@@ -7,10 +7,9 @@
 #include "engine/base/maths.h"
 #include "engine/base/record.h"
 #include "match/delivery/batsman_states.h"
+#include "match/fielding/event_frame_info.h"
 
 namespace wick::game {
-
-inline constexpr float kClipFramesPerSecond = 30;
 
 constexpr float ClipSeconds(int frame) {
     return static_cast<float>(frame) / kClipFramesPerSecond;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace wick::game {
+
+// Opens a "mailto:" link in the device's mail handler.
+void SendEmail(const std::string& toEmail, const std::string& subject, const std::string& body);
+
+// The same through the device's send activity, which can take a body in HTML.
+void SendEmailNative(const std::string& toEmail, const std::string& subject, const std::string& body, bool useHTML);
+
+}  // namespace wick::game
