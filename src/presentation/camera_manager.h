@@ -37,6 +37,7 @@ class CameraManager : public Component {
 public:
     static constexpr const char* kIntroRigName = "Camera - StadiumIntroAnim";
     static constexpr const char* kTossRigName = "Camera - TossAnim";
+    static constexpr const char* kIntroFolder = "Camera/Animations/StadiumIntro";
 
     static Ref<CameraManager> SharedInstance();
 

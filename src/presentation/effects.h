@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/image_type.h"
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
 #include "presentation/effect_types.h"
@@ -30,10 +31,11 @@ private:
     void EndDuck();
 
     void (Effects::*_currentEffect)() = nullptr;
-    Vec2 size;           // of one cell of the duck's sheet
-    float waitTime = 0;  // the duck's clock
-    float duck_X = 0;    // how far it has come, in pixels
+    Vec2 size;             // of one cell of the duck's sheet
+    float duckEvents = 0;  // GUI events since it set off
 };
+
+IMAGE_TYPE BannerPictureOf(EFFECTS effect);
 
 // A banner for one, two or three runs leads straight on to the next ball.
 void ResumeAfterRunsBanner(EFFECTS effect);

@@ -52,6 +52,7 @@ private:
     void BookNotOut();
     void BookFreeHit();
     void SetVariablesOnNoBall();
+    static void UncountBallFaced();
 
     // The end of a signal.
     void OnSignalOver();

@@ -110,7 +110,8 @@ private:
     void MoveTowards(Vec3 point, float maxStep);
     Vec3 ToLocal(Vec3 point) const;
     float DistanceTo(Vec3 point) const;
-    bool IsChosen() const;
+    float AngleOffRun() const;  // between his facing and the way to NearPointToBall
+    bool IsChosen() const;      // by the look-ahead of the ball
     void GetReady();
     void OnGetReadyAnimationOver();
     void walk();
@@ -131,6 +132,7 @@ private:
     void ReachBoundary();
     bool IgnoresContacts() const;
     void ResetSimulatedFielderIndexDelayed();
+    void GiveUpBall();
     void OnRunNormalSpeedOver();
     void OnRunInArcAnimOver();
     void OnBallField();
@@ -140,10 +142,10 @@ private:
     Routine PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate);
     CatchPlan PlanCatch(FIELDER_STATES firstChoice, Vec3 pos);
     float ExtraReach(FIELDER_STATES state) const;
-    void PlaceBesideCatch(const CatchPlan& plan);
+    void PlaceForCatch(const CatchPlan& plan);
     void StartCatch(FIELDER_STATES state, bool isBallGroundedSimulate);
     void moveTowardsBallCatch();
-    void SpillBall();
+    void KnockBallBack(float power);
     void CompleteCatch();
     void OnBallCaughtInHandEvent();
     void OnCatchAnimationCompleteEvent();
@@ -152,7 +154,6 @@ private:
     void OnCatchCelebrationOver();
 
     void PickAndThrow();
-    void TakeBallFromHand();
     void OnBallPick();
     void OnBallThrow();
     void OnCatchCelebrationThrowBall();

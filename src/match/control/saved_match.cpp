@@ -1,0 +1,128 @@
+// The controller's half of a saved match. Each key is the mode's prefix followed by the name given here; the
+// game manager keeps the other half, the sides and their players' records.
+
+#include "core/game_manager.h"
+#include "match/control/in_game_controller.h"
+#include "match/delivery/batsman_script.h"
+#include "match/roles.h"
+
+namespace wick::game {
+namespace {
+
+template <class T>
+struct StoredField {
+    const char* name;
+    T InGamecontroller::*field;
+};
+
+constexpr StoredField<int> kStoredNumbers[] = {
+    {"TotalOversToPlay", &InGamecontroller::TotalOversToPlay},
+    {"CurrentMatchRunsSET", &InGamecontroller::CurrentMatchRuns},
+    {"TargetRunsSET", &InGamecontroller::TargetRuns},
+    {"WicketCountSET", &InGamecontroller::WicketCount},
+    {"TotalGameExtras", &InGamecontroller::TotalGameExtras},
+    {"ByesExtras", &InGamecontroller::ByesExtras},
+    {"LegByesExtras", &InGamecontroller::LegByesExtras},
+    {"NoOfOversDone", &InGamecontroller::NoOfOversDone},
+    {"goodBallCnt", &InGamecontroller::goodBallCnt},
+    {"NoOfBallsThrown", &InGamecontroller::NoOfBallsThrown},
+    {"OverExtras", &InGamecontroller::OverExtras},
+    {"OverExtrasByes", &InGamecontroller::OverExtrasByes},
+    {"OverWideBalls", &InGamecontroller::OverWideBalls},
+    {"runsRequireToWin", &InGamecontroller::runsRequireToWin},
+    {"ballsRemaining", &InGamecontroller::ballsRemaining},
+};
+
+constexpr const char* kDeliveryKey = "BallsTypeList.ToString()";  // followed by its place in the over
+constexpr const char* kDeliveryCountKey = "BallsTypeList.Count";
+constexpr int kLongestOver = 1000;  // deliveries; a larger count is damage
+
+int ReadSquadIndex(const std::string& key) {
+    return Clamp(Prefs::GetInt(key), 0, kSquadSize - 1);
+}
+
+}  // namespace
+
+void InGamecontroller::SaveIngameMatchPrefs(bool bFromAppPause) {
+    setOverDetailsData(bFromAppPause);
+    WriteMatchKeys();
+}
+
+// Both halves at one moment, so that a killed process resumes figures that agree.
+void InGamecontroller::SaveBetweenBalls() {
+    if (MatchEnd) return;
+    WriteMatchKeys();
+    TheGame().SaveMatchKeys();
+}
+
+// Never ends the over, which would open screens in the middle of the teardown: the resumed match does that.
+void InGamecontroller::SaveOnLeaving() {
+    const Ref<GameManager> game = GameManager::SharedInstance();
+    const bool hasStarted = currentState != INGAME_STATES::SAVEDATA_FUNGAME_MODE;
+    if (!game || !hasStarted) return;
+    RefreshOverFigures();
+    WriteMatchKeys();
+    if (!MatchEnd) game->SaveMatchKeys();
+}
+
+void InGamecontroller::MarkStrikerOut() {
+    TheStriker().isBatsManOut = true;
+    Prefs::SetInt(DataPrefix + "isBatsManOutSET", 1);
+}
+
+void InGamecontroller::WriteMatchKeys() {
+    for (const auto& [name, field] : kStoredNumbers) Prefs::SetInt(DataPrefix + name, this->*field);
+    Prefs::SetFloat(DataPrefix + "RunRate", RunRate());
+    Prefs::SetInt(DataPrefix + "inningChange", inningChange);
+    Prefs::SetInt(DataPrefix + "SelectedPlayMode", ToInt(GetPlayMode()));
+
+    const int deliveries = static_cast<int>(BallsTypeList.size());
+    for (int i = 0; i < deliveries; ++i) {
+        Prefs::SetInt(DataPrefix + kDeliveryKey + std::to_string(i), ToInt(BallsTypeList[i]));
+    }
+    Prefs::SetInt(DataPrefix + kDeliveryCountKey, deliveries);
+
+    const bool overHasRuns = deliveries > 0 && (OverHadRuns || CurrentMatchRuns != RunsAtStartOfOver);
+    Prefs::SetInt(DataPrefix + "OverHadRuns", overHasRuns);
+    const bool isFreeHitToCome = isFreeHit && (!isResetFreeHitFlag || resetPlayerCalled);
+    Prefs::SetInt(DataPrefix + "isFreeHit", isFreeHitToCome);
+    if (const Ref<BatsmanScript> striker = BatsmanScript::SharedInstance()) {
+        Prefs::SetInt(DataPrefix + "isStrikeChanged", striker->isStrikeChanged);
+    }
+}
+
+void InGamecontroller::ReadMatchKeys() {
+    const auto flag = [this](const char* name) { return Prefs::GetInt(DataPrefix + name) != 0; };
+
+    for (const auto& [name, field] : kStoredNumbers) this->*field = Prefs::GetInt(DataPrefix + name);
+    SetRunRate(Prefs::GetFloat(DataPrefix + "RunRate"));
+    inningChange = flag("inningChange");
+    MatchEnd = flag("MatchEnd");
+    isFreeHit = flag("isFreeHit");
+    OverHadRuns = flag("OverHadRuns");
+    RunsAtStartOfOver = CurrentMatchRuns;
+
+    NoOfBallsThrown = Clamp(Prefs::GetInt(DataPrefix + kDeliveryCountKey), 0, kLongestOver);
+    BallsTypeList.clear();
+    for (int i = 0; i < NoOfBallsThrown; ++i) {
+        const int stored = Prefs::GetInt(DataPrefix + kDeliveryKey + std::to_string(i));
+        BallsTypeList.push_back(EnumFromInt<BALL_TYPE>(stored).value_or(BALL_TYPE::GOOD_BALL));
+    }
+
+    GameManager& game = TheGame();
+    game.BatsManIndex = ReadSquadIndex(DataPrefix + "BatsmanIndexSET");
+    game.RunnerIndex = ReadSquadIndex(DataPrefix + "RunnerIndexSET");
+    game.BowlerIndex = ReadSquadIndex(DataPrefix + "BowlerIndexSET");
+    if (game.isPlayingTournament()) return;
+    const auto team = [this](const char* name) { return EnumFromInt<eTeam>(Prefs::GetInt(DataPrefix + name)); };
+    game.playerTeamIndex = team("playerTeamIndex").value_or(game.playerTeamIndex);
+    game.opponentTeamIndex = team("opponentTeamIndex").value_or(game.opponentTeamIndex);
+}
+
+// Only once the batting side's striker is the active one.
+void InGamecontroller::RestoreStriker() {
+    TheStriker().isBatsManOut = Prefs::GetInt(DataPrefix + "isBatsManOutSET") != 0;
+    TheStriker().isStrikeChanged = Prefs::GetInt(DataPrefix + "isStrikeChanged") != 0;
+}
+
+}  // namespace wick::game

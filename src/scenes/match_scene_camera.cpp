@@ -1,0 +1,142 @@
+// The main camera: where it stands for each part of a delivery, and through what lens. Lengths are in metres.
+
+#include "engine/animation/clip_player.h"
+#include "engine/render/interpolated.h"
+#include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
+#include "match/delivery/scene_tags.h"
+#include "presentation/cam_manager.h"
+#include "presentation/camera_manager.h"
+#include "presentation/camera_placement_controller.h"
+#include "presentation/camera_system2.h"
+#include "scenes/camera_moves.h"
+#include "scenes/match_officials.h"
+#include "scenes/match_scene_pieces.h"
+#include "scenes/match_scene_tuning.h"
+
+namespace wick::game::match_scene {
+namespace {
+
+using enum SHOTS_CAMERA_POS;
+
+// High enough to see over the umpire and to read a length, and far enough for the lens to keep both ends large.
+constexpr Vec3 kBehindBowlersArm{0, 12, -50};
+constexpr Vec3 kPitchAim{0, 0, 5};
+
+// The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
+// their distance.
+const std::vector<CamShotsData> kShotCameras = {
+    {CAM_POS_1, {0, 56, -104}, CAM_TARGET::BALL, 11},  {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
+    {CAM_POS_3, {80, 34, 22}, CAM_TARGET::BALL, 15},                                                      // east
+    {CAM_POS_4, {-20, 12, -34}, CAM_TARGET::BALL, 20},  // these two show the bowler's throw
+    {CAM_POS_5, {20, 12, -34}, CAM_TARGET::BALL, 20},
+};
+constexpr float kBowlersThrowFov = 19;
+
+// The view of the delivery holds for as long as the ball is in the picture; then the shot cameras take over.
+constexpr Vec3 kHeldViewCentre{0, 0, 4};
+constexpr Vec3 kHeldViewSize{4.4f, 7.6f, 29};
+constexpr Vec3 kInfieldSize{70, 80, 70};
+
+constexpr Framing kFromBehindBatsman{{0, 3.2f, 17}, {0, 0.5f, 0}, 65};
+
+CamSo MakeViews() {
+    const auto behindArm = [](CAM_POS marker, float startFov, float endFov) {
+        return BowlerCamConfig{.BowlerCam = marker,
+                               .TargetForCam = CAM_TARGET::PITCH,
+                               .Start_FOV = startFov,
+                               .End_FOV = endFov,
+                               .RateAtWhichFOVMove = 0.7f,
+                               .StopCameraFollowingDist = 100};
+    };
+    const BowlerCamPair delivery{behindArm(CAM_POS::FAST_BOWLER_POS, 12, 6.4f),
+                                 behindArm(CAM_POS::SLOW_BOWLER_POS, 11, 6.2f)};
+    return {.groundView = {CAM_POS::SHOW_GROUND_VIEW, 48, CAM_TARGET::TOSS_UMPIRE},
+            .walkIn = {CAM_POS::BATS_MAN_ENTRY, 30, CAM_TARGET::BATSMAN},
+            .pitchView = delivery,
+            .followBowler = delivery,
+            .ShotsCamData = kShotCameras,
+            .walkOff = {CAM_POS::BATSMAN_OUT, 30, CAM_TARGET::BATSMAN},
+            .toss = {CAM_POS::TOSS, 32, CAM_TARGET::TOSS_UMPIRE}};
+}
+
+Node& AddMarker(CameraSystem2& rig, Node& parent, CAM_POS kind, Vec3 position, SHOTS_CAMERA_POS shot = {}) {
+    rig.CamPos.emplace_back(parent.AddChild(NameOf(kind), position).Add<PossitionType>(kind, shot));
+    return rig.CamPos.back()->node();
+}
+
+Node& AddTarget(CameraSystem2& rig, Node& parent, CAM_TARGET kind, Vec3 position = {}) {
+    rig.Targets.emplace_back(parent.AddChild("Target " + NameOf(kind), position).Add<TargetType>(kind));
+    return rig.Targets.back()->node();
+}
+
+void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
+    AddMarker(rig, markers, CAM_POS::SHOW_GROUND_VIEW, {42, 17, -64});
+    AddMarker(rig, markers, CAM_POS::FAST_BOWLER_POS, kBehindBowlersArm);
+    AddMarker(rig, markers, CAM_POS::SLOW_BOWLER_POS, kBehindBowlersArm);
+    AddMarker(rig, markers, CAM_POS::BATS_MAN_ENTRY, {-8, 1.5f, -6});
+    AddMarker(rig, markers, CAM_POS::TOSS, cast::kTossSpot + Vec3{-1.1f, 1.5f, -4.2f});
+
+    std::vector<Ref<Node>> shots;
+    for (const CamShotsData& view : kShotCameras) {
+        shots.emplace_back(AddMarker(rig, markers, CAM_POS::FOR_SHOTS, view.OffsetForCamPos, view.CamPos));
+    }
+    rig.WestSideCam = {shots[ToInt(CAM_POS_2)]};
+    rig.EastSideCam = {shots[ToInt(CAM_POS_3)]};
+    rig.BowlerPitchCam = {shots[ToInt(CAM_POS_4)], shots[ToInt(CAM_POS_5)]};
+
+    AddTarget(rig, markers, CAM_TARGET::PITCH, kPitchAim);
+    AddTarget(rig, markers, CAM_TARGET::TOSS_UMPIRE, cast::kTossSpot + kUp);
+    AddTarget(rig, actors.ball->node(), CAM_TARGET::BALL);
+    AddTarget(rig, actors.bowler->node(), CAM_TARGET::BOWLER, kUp);
+    for (const Ref<BatsmanScript>& striker : {actors.playerStriker, actors.opponentStriker}) {
+        AddTarget(rig, striker->node(), CAM_TARGET::BATSMAN, kUp);
+        AddMarker(rig, striker->node(), CAM_POS::BATSMAN_OUT, {-1.9f, 1.1f, 5});
+    }
+}
+
+void AddLessonView(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
+    auto& config = markers.Add<CamConfig>();
+    config.FovForPitch = config.FovForBowler = config.FovForBall = config.FovForTut = 11;
+    const Ref<Node> pitch = markers.AddChild("Lesson's aim", kPitchAim);
+    config.TargetsToLookAt = {pitch, actors.bowler->node(), actors.ball->node(), pitch};
+
+    auto& lessonRig = rig.node().Add<CamManager>();
+    lessonRig.CameraPosForShots = markers.AddChild("Lesson's camera", kBehindBowlersArm);
+    lessonRig.Center = markers;
+    lessonRig.Bowler = actors.bowler->node();
+    lessonRig.Ball = actors.ball->node();
+}
+
+}  // namespace
+
+CameraManager& AddMainCamera(Node& root, const MatchActors& actors) {
+    render::Camera& camera = AddCamera(root, "Main Camera", -1);
+    camera.nearClipPlane = 1;
+    camera.SetEnabled(true);
+    Node& node = camera.node().SetTag(render::Camera::kMainTag);
+    node.Add<render::Interpolated>();
+    node.Add<anim::ClipPlayer>();
+
+    Node& markers = root.AddChild("Camera markers");
+    markers.Add<CameraPlacementController>().DataFile = MakeViews();
+    AddZone(markers, "Held view", tag::kCameraDeadZone, kHeldViewCentre, kHeldViewSize);
+    AddZone(markers, "Infield", tag::kCameraBoundary, {}, kInfieldSize);
+
+    auto& rig = node.Add<CameraSystem2>();
+    rig.Center = markers;
+    rig.Ball = actors.ball->node();
+    rig.FOVForPitch = kBowlersThrowFov;
+    AddMarkers(rig, markers, actors);
+    AddLessonView(rig, markers, actors);
+
+    auto& cameras = node.Add<CameraManager>();
+    const auto [from, at, fov] = kFromBehindBatsman;
+    cameras.PitchCameraPosition = from;
+    cameras.PitchCameraAngles = Quat::LookRotation(at - from).EulerAngles();
+    cameras.backViewClip = MakeCameraClip("BackView", {1.2f, {{from + Vec3{0, 8, 14}, at, fov}, kFromBehindBatsman}});
+    return cameras;
+}
+
+}  // namespace wick::game::match_scene
