@@ -31,7 +31,7 @@ void WalkScreen(Hands& hands, const MatchPlan& plan, MenuState screen) {
         case MenuState::MAIN_MENU: hands.Press({"Quick Match"}); break;
         case MenuState::QUICK_MATCH: SetUpQuickMatch(hands, plan); break;
         case MenuState::TOSSWIN: hands.Press({hands.Chance(0.5f) ? "Bat" : "Bowl"}); break;
-        default: hands.Press({"Accept", "Claim", "Next", "Back"}); break;
+        default: hands.Press({"Confirm", "Accept", "Claim", "Play", "Next", "Back"}); break;
     }
 }
 

@@ -1,0 +1,174 @@
+// Staged deliveries, in the real match scene.
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "engine/render/mesh_renderer.h"
+#include "match/control/in_game_controller.h"
+#include "match/delivery/ball_indicator_script.h"
+#include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
+#include "match/delivery/runner.h"
+#include "match/delivery/shots.h"
+#include "match/roles.h"
+#include "support/test_match.h"
+
+namespace wick::game {
+namespace {
+
+using playtest::Skill;
+using test::TestMatch;
+using Decisions = std::vector<UMPIRE_DECISION>;
+
+constexpr float kAtTheStumps = -0.08f;  // to a right-hander, and clear of his pads
+constexpr float kOutsideOff = -0.6f;
+
+// Lets the computer run up, and moves its delivery to a full, straight one on that line.
+void RunUp(TestMatch& match, float line) {
+    match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::START_BOWLING; });
+    TheBall().BallCursor->SetPosition({TheStriker().IsLeftHanded() ? -line : line, 0.05f, 7.6f});
+    TheBowlingControls().ballSpinDirection = 0;
+}
+
+void Bowl(TestMatch& match, float line) {
+    RunUp(match, line);
+    match.Release();
+}
+
+TEST(Delivery, BallLeavesTheHandOfEveryKindOfBowlerOnEitherSide) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY}});
+    for (const eBowlingStyle style : {eBowlingStyle::FAST, eBowlingStyle::SPIN}) {
+        for (const bool leftSide : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", style, leftSide));
+            match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::SET_BOWLING_SPEED; });
+            TheMatch().isLeftSideBowler = leftSide;
+            TheBowler().SetBowlerType(style);
+            match.Release();
+            EXPECT_LT(Distance(TheBall().Position(), TheBowler().BallInHand->node().Position()), 0.5f);
+            match.FinishBall();
+        }
+    }
+}
+
+TEST(Delivery, LineDecidesWhatAnUnplayedBallIs) {
+    TestMatch match;
+    TheBall().isWideBall = true;  // left over from an earlier ball
+    TheBall().resetBallVariables();
+
+    Bowl(match, kOutsideOff);
+    EXPECT_EQ(match.FinishBall().decisions, Decisions{});
+    Bowl(match, -1.5f);
+    EXPECT_EQ(match.FinishBall().decisions, Decisions{UMPIRE_DECISION::WIDE});
+    Bowl(match, kAtTheStumps);
+    EXPECT_EQ(match.FinishBall().dismissal, "Bowled out");
+}
+
+TEST(Delivery, NoBallThatHitsTheStumpsIsCalledOnce) {
+    TestMatch match;
+    TheStriker().BatsmanObject->BallsPlayed = 5;
+    RunUp(match, kAtTheStumps);
+    TheBowlingControls().isNoBall = true;
+
+    EXPECT_EQ(match.FinishBall().decisions, (Decisions{UMPIRE_DECISION::NO_BALL, UMPIRE_DECISION::FREE_HIT}));
+    EXPECT_EQ(TheStriker().BatsmanObject->BallsPlayed, 5);
+    EXPECT_EQ(TheMatch().CurrentMatchRuns, 1);
+}
+
+TEST(Delivery, SecondFireBallWaitsToBeBowled) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY}});
+    for (int wickets = 0; wickets < 2; ++wickets) {
+        RunUp(match, kOutsideOff);
+        TheMatch().use_Power_FireBall = true;
+        match.Release();
+        EXPECT_EQ(TheMatch().WicketCount, wickets);
+        EXPECT_EQ(match.FinishBall().dismissal, "Bowled out");
+    }
+}
+
+TEST(Delivery, SixThatNeverLandsIsStillGiven) {
+    TestMatch match;
+    Bowl(match, kOutsideOff);
+    match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
+    TheBall().m_ballRigidbody->useGravity = false;
+    TheBall().node().SetPosition({90, 30, 0});
+    EXPECT_EQ(match.FinishBall().decisions, Decisions{UMPIRE_DECISION::SIX});
+}
+
+TEST(Delivery, BallThatNobodyCanReachEndsAsAFault) {
+    TestMatch match;
+    Bowl(match, kOutsideOff);
+    match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
+    TheBall().m_ballRigidbody->SetKinematic(true);
+
+    EXPECT_NEAR(match.FinishBall().seconds, 45, 0.2f);
+    EXPECT_EQ(match.TakeFaults(), 1);
+}
+
+TEST(Batting, EveryShotMeetsABallInItsLineWithEitherHandAndEitherCollision) {
+    for (const bool newer : {true, false}) {
+        TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY, .overs = 20, .skill = Skill::Idle}});
+        if (!newer) TheGame().listIgnoredDiffForNewBatCollision = {"easy"};
+        TheStriker().loadShotColliders();
+
+        for (const ePlayingStyle hand : {ePlayingStyle::RIGHT_HAND, ePlayingStyle::LEFT_HAND}) {
+            for (const Shot& shot : AllShots()) {
+                SCOPED_TRACE(fmt::format("{} {} newer: {}", shot.state, hand, newer));
+                match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::SHOW_PITCH; });
+                TheStriker().setBatsManType(hand);
+                TheMatch().TargetRuns = 1000;
+                Bowl(match, kAtTheStumps);
+                TheMatch().isFreeHit = true;
+                TheStriker().ArcadeModeControls(shot.state);
+                EXPECT_TRUE(match.FinishBall().struck);
+            }
+        }
+    }
+}
+
+TEST(Batting, ShotCalledForAsTheBallArrivesMisses) {
+    TestMatch match;
+    Bowl(match, kOutsideOff);
+    match.PlayUntil([] { return TheBall().Position().z > 8.3f; });
+    TheStriker().ArcadeModeControls(BATSMAN_STATES::COVER_DRIVE);
+    EXPECT_FALSE(match.FinishBall().struck);
+}
+
+TEST(Batting, ButtonsAndJoystickPlayAShotOnEveryBall) {
+    for (const int controls : {1, 2}) {
+        SCOPED_TRACE(controls);
+        TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .prefs = {{"controlCount", controls}}});
+        for (int ball = 0; ball < 3; ++ball) EXPECT_NE(match.FinishBall().shot, "");
+    }
+}
+
+TEST(Running, CompletedRunScoresAndChangesEndsButOneTurnedBackDoesNeither) {
+    TestMatch match;
+    Bowl(match, kOutsideOff);
+    match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
+    TheBall().node().SetActive(false);
+    BatsmanScript& striker = TheStriker();
+    const auto hasStopped = [&] { return striker.currentState == BATSMAN_STATES::RUNNER_STAND; };
+
+    striker.setCurrentStateTo(BATSMAN_STATES::RUN);
+    match.session.Step(20);
+    striker.setCurrentStateTo(BATSMAN_STATES::CANCEL_RUN);
+    ASSERT_TRUE(match.session.StepUntil(hasStopped, 150));
+    EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
+    EXPECT_FALSE(striker.isStrikeChanged);
+
+    for (int runs = 1; runs <= 4; ++runs) {
+        striker.setCurrentStateTo(BATSMAN_STATES::RUN);
+        ASSERT_TRUE(match.session.StepUntil(hasStopped, 150));
+        EXPECT_EQ(TheMatch().ByesExtras, runs);
+        EXPECT_EQ(striker.isStrikeChanged, runs % 2 == 1);
+        EXPECT_NEAR(TheRunner().node().Position().z, runs % 2 == 1 ? 9.3f : -9.3f, 1);
+    }
+
+    striker.setCurrentStateTo(BATSMAN_STATES::RUN);
+    match.session.Step(150);
+    EXPECT_EQ(TheMatch().CurrentMatchRuns, 4);
+}
+
+}  // namespace
+}  // namespace wick::game

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "playtest/bot/bot.h"
+#include "playtest/bot/scorer.h"
+#include "support/test_match.h"
+
+namespace wick::playtest {
+namespace {
+
+using namespace game;
+
+TEST(WholeMatch, NewPlayerGetsThroughTheLessonsToTheSummaryInEveryMode) {
+    for (const ePlayMode mode : {ePlayMode::BAT_ONLY, ePlayMode::BOWL_ONLY, ePlayMode::BAT_AND_BOWL}) {
+        SCOPED_TRACE(NameOf(mode));
+        test::TestMatch match({.plan = {.mode = mode}, .lessons = true});
+        ASSERT_TRUE(match.bot.PlayToSummary());
+
+        EXPECT_NE(match.scorer.result, eMatchResult::NONE);
+        ASSERT_EQ(match.scorer.innings.size(), mode == ePlayMode::BAT_AND_BOWL ? 2u : 1u);
+        for (const InningsRecord& innings : match.scorer.innings) {
+            EXPECT_GT(innings.runs, 0);
+            EXPECT_TRUE(innings.AddsUp()) << ToJson(innings).Dump();
+        }
+    }
+}
+
+TEST(WholeMatch, SurvivesRandomTouchesPausesAndRestarts) {
+    test::TestMatch match({.plan = {.skill = Skill::Monkey}});
+    ASSERT_TRUE(match.bot.PlayToSummary());
+    for (const InningsRecord& innings : match.scorer.innings) EXPECT_TRUE(innings.AddsUp()) << ToJson(innings).Dump();
+}
+
+TEST(WholeMatch, SeedAloneDecidesEveryMoveOfTheBall) {
+    const auto hashOfAnOver = [](int seed, bool drawn) {
+        test::TestMatch match({.plan = {.seed = seed}});
+        for (int ball = 0; ball < 6; ++ball) {
+            match.Release();
+            if (drawn) match.session.Draw();
+            match.FinishBall();
+        }
+        return match.scorer.hash;
+    };
+    const uint64_t undrawn = hashOfAnOver(1, false);
+    EXPECT_EQ(hashOfAnOver(1, true), undrawn);
+    EXPECT_NE(hashOfAnOver(2, false), undrawn);
+}
+
+}  // namespace
+}  // namespace wick::playtest
