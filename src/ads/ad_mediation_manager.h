@@ -47,7 +47,7 @@ public:
     static void OnAdRequestSuccess(const std::string& currency, int quantity, bool isVGP);
     /// The show goes on to its next network.
     static void OnAdRequestFailed();
-    /// The show has no network left.
+    /// The show ends here, failed.
     static void OnAdRequestFailedFinal();
 
 protected:
@@ -57,8 +57,9 @@ protected:
 
 private:
     static void LoadConfiguration();
+    static void ContinueShow();
     static bool IsAdAvailable(const std::string& placement, AdType type, int spendAmount, int userXP);
-    static void ProcessAdRequest(const AdRequestInfo& info, OnAdRequestResult callback, int spendAmount, int userXP);
+    static void ProcessAdRequest(AdRequestInfo info, OnAdRequestResult callback, int spendAmount, int userXP);
 };
 
 }  // namespace wick::game

@@ -6,6 +6,8 @@
 
 namespace wick::game {
 
+struct IronSourceNotice;
+
 NAMED_ENUM(BannerAnchor, TOP = 1, BOTTOM = 2);
 
 /// The adapter of the one network that also serves banners.
@@ -33,6 +35,7 @@ private:
     void OnDisable() override;
     void OnFirstFrame() override;
     void OnPause(bool paused) override;
+    void OnNotice(const IronSourceNotice& notice);
 };
 
 }  // namespace wick::game

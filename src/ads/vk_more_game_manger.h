@@ -42,19 +42,19 @@ public:
     /// Counts this launch, once a run, and opens the carousel when it is due.
     void ShowMoreGamesOnLaunch();
 
-    int CurrentMoreGameIndex();
-    int LaunchCnt() const;
-    void SetLaunchCnt(int count);
+    int CurrentMoreGameIndex() const;
+    static int LaunchCnt();
+    static void SetLaunchCnt(int count);
 
     // For the carousel.
     void SetMoreGameShown(int index);
     void DestroyCanvas();
 
     /// Each starts the feed's downloads when its picture is still to come.
-    std::shared_ptr<render::Texture> GetBannerImage(const StructGameInfo& game, const NewsFeed& feed) const;
-    std::shared_ptr<render::Texture> GetIconImage(const StructGameInfo& game, const NewsFeed& feed) const;
-    bool IsBannerImageDownloaded(const StructGameInfo& game, const NewsFeed& feed) const;
-    bool IsIconImageDownloaded(const StructGameInfo& game, const NewsFeed& feed) const;
+    static std::shared_ptr<render::Texture> GetBannerImage(const StructGameInfo& game, const NewsFeed& feed);
+    static std::shared_ptr<render::Texture> GetIconImage(const StructGameInfo& game, const NewsFeed& feed);
+    static bool IsBannerImageDownloaded(const StructGameInfo& game, const NewsFeed& feed);
+    static bool IsIconImageDownloaded(const StructGameInfo& game, const NewsFeed& feed);
 
     Template m_objMoreGamesVTemplate, m_objMoreGamesHTemplate;
     Ref<Node> m_ObjMoreGames, m_ObjUICamera;

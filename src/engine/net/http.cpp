@@ -42,11 +42,6 @@ std::string EscapeIllegal(std::string_view url) {
     });
 }
 
-std::string_view HostOf(std::string_view url) {
-    if (const auto scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
-    return url.substr(0, url.find_first_of(":/?#"));
-}
-
 Response ReadLocalFile(const std::string& path) {
     auto bytes = ReadFile(path);
     if (!bytes) return {.error = "Couldn't open file " + path};
@@ -60,7 +55,7 @@ std::optional<Response> AnswerAtOnce(const Request& request) {
     }
     if (request.url.find("://") == std::string::npos) return Response{.error = "Malformed address"};
     if (!IsReachable()) return Response{.error = "The network is not reachable"};
-    if (IsPlaceholderHost(HostOf(request.url))) return Response{.error = "Cannot resolve destination host"};
+    if (IsPlaceholder(request.url)) return Response{.error = "Cannot resolve destination host"};
     const auto breaksLine = [](const auto& header) { return header.second.find_first_of("\r\n") != std::string::npos; };
     if (std::ranges::any_of(request.headers, breaksLine)) return Response{.error = "Illegal header value"};
     return std::nullopt;

@@ -29,8 +29,14 @@ bool IsReachable() {
     return setting ? *setting : IsAnyInterfaceUp();
 }
 
-bool IsPlaceholderHost(std::string_view host) {
-    return ToLower(host).ends_with(".invalid");
+bool IsPlaceholder(std::string_view addressOrHost) {
+    return ToLower(HostOf(addressOrHost)).ends_with(".invalid");
+}
+
+std::string_view HostOf(std::string_view addressOrHost) {
+    const auto scheme = addressOrHost.find("://");
+    if (scheme != std::string_view::npos) addressOrHost.remove_prefix(scheme + 3);
+    return addressOrHost.substr(0, addressOrHost.find_first_of(":/?#"));
 }
 
 std::string TrustedCertificatesFile() {

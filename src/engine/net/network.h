@@ -10,7 +10,8 @@ namespace wick::net {
 bool IsReachable();
 
 /// Names under ".invalid" never resolve (RFC 6761), so they are refused without asking a name server.
-bool IsPlaceholderHost(std::string_view host);
+bool IsPlaceholder(std::string_view addressOrHost);
+std::string_view HostOf(std::string_view addressOrHost);
 
 /// The device setting "caFile"; empty for the system's own authorities.
 std::string TrustedCertificatesFile();

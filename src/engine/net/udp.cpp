@@ -24,7 +24,7 @@ using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 Addresses ResolveIPv4(const std::string& host, std::uint16_t port) {
     const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
     addrinfo* found = nullptr;
-    if (IsPlaceholderHost(host) || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    if (IsPlaceholder(host) || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
         throw std::runtime_error("Could not resolve host: " + host);
     }
     return {found, freeaddrinfo};

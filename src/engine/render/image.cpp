@@ -66,12 +66,20 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
     return image;
 }
 
+static void AppendBytes(void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+}
+
+std::string EncodeJpeg(const Image& image, int quality) {
+    std::string bytes;
+    stbi_write_jpg_to_func(AppendBytes, &bytes, image.width, image.height, Image::kChannels, image.pixels.data(),
+                           quality);
+    return bytes;
+}
+
 std::string EncodePng(const Image& image) {
     std::string bytes;
-    const auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &bytes, image.width, image.height, Image::kChannels, image.pixels.data(),
+    stbi_write_png_to_func(AppendBytes, &bytes, image.width, image.height, Image::kChannels, image.pixels.data(),
                            image.width * Image::kChannels);
     return bytes;
 }

@@ -32,6 +32,8 @@ std::optional<Image> DecodeImage(std::string_view bytes);
 /// The size alone, from the header.
 std::optional<glm::ivec2> DecodeImageSize(std::string_view bytes);
 
+/// Without alpha. The quality is 1 to 100.
+std::string EncodeJpeg(const Image& image, int quality = 90);
 std::string EncodePng(const Image& image);
 /// Makes the folders on the way. False when the file cannot be written.
 bool WritePng(const Image& image, const std::filesystem::path& file);

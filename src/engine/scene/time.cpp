@@ -19,9 +19,10 @@ void FrameClock::BeginFrame(double realSeconds) {
     ++frame;
     realNow += realSeconds;
     const double capped = std::min(realSeconds, kLongestFrame);
-    now += capped * scale;
+    const double passed = held ? 0 : capped * scale;
+    now += passed;
     realDelta = static_cast<float>(capped);
-    delta = static_cast<float>(capped * scale);
+    delta = static_cast<float>(passed);
 }
 
 bool FrameClock::NextStep() {
@@ -52,6 +53,10 @@ float Time::Scale() {
 
 void Time::SetScale(float scale) {
     Current().scale = std::max(scale, 0.0f);
+}
+
+void Time::SetHeld(bool held) {
+    Current().held = held;
 }
 
 int Time::FrameCount() {

@@ -18,6 +18,8 @@ struct Time {
     /// A change is read back at once and moves the clock from the next frame.
     static float Scale();
     static void SetScale(float scale);
+    /// For the device, while it covers the game: game time stands still, and the scale stays the game's own.
+    static void SetHeld(bool held);
 
     static int FrameCount();
     static bool InFixedStep();
@@ -30,7 +32,7 @@ struct FrameClock {
     double now = 0, realNow = 0, stepTime = 0;
     float delta = 0, realDelta = 0, scale = 1;
     int frame = 0;
-    bool inStep = false;
+    bool inStep = false, held = false;
 
     void BeginFrame(double realSeconds);
     /// Begins the next fixed step, or answers false when the steps have caught up with the frame.

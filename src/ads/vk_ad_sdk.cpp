@@ -1,0 +1,43 @@
+#include "ads/vk_ad_sdk.h"
+
+#include "ads/ad_mediation_manager.h"
+#include "engine/scene/node.h"
+
+namespace wick::game {
+
+void VKAdSDK::RegisterAs(AdSdk sdk) {
+    node().KeepAcrossScenes();
+    AdMediationManager::RegisterAdSDK(sdk, *this);
+}
+
+void VKAdSDK::AcceptShow(AdType type) {
+    showing = type;
+}
+
+bool VKAdSDK::EndShow(AdType type) {
+    if (!IsShowing(type)) return false;
+    showing = AdType::NONE;
+    lateReward.Stop();
+    return true;
+}
+
+void VKAdSDK::ReportSuccess(AdType type, const std::string& currency, int quantity) {
+    if (EndShow(type)) AdMediationManager::OnAdRequestSuccess(currency, quantity, false);
+}
+
+void VKAdSDK::ReportFailure(AdType type) {
+    if (EndShow(type)) AdMediationManager::OnAdRequestFailed();
+}
+
+void VKAdSDK::FailUnlessRewarded() {
+    if (IsShowing(AdType::AD_REWARD_VIDEO) && !lateReward.IsRunning()) lateReward = StartRoutine(WaitForLateReward());
+}
+
+Routine VKAdSDK::WaitForLateReward() {
+    co_await NextFrame();
+    co_await EndOfFrame();
+    // The player has said no, so the next network must not put up another video.
+    if (EndShow(AdType::AD_REWARD_VIDEO)) AdMediationManager::OnAdRequestFailedFinal();
+}
+
+}  // namespace wick::game

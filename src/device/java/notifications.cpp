@@ -1,0 +1,104 @@
+#include "device/java/java_classes.h"
+#include "device/overlay/toast.h"
+#include "device/stored_json.h"
+#include "plugins/root/plugins_manager.h"
+#include "plugins/services/notifications/vk_push_notification.h"
+#include "plugins/util/json_helper.h"
+
+namespace wick::device {
+namespace {
+
+using plugins::VKPushNotification;
+using Arguments = const JsonValue&;
+
+constexpr const char* kScheduleKey = "localNotifications";
+constexpr const char* kPushEnabledKey = "pushEnabled";
+
+struct Scheduled {
+    int id = 0;
+    std::int64_t dueMillis = 0;  // UTC
+    std::string text;
+
+    RECORD_FIELDS(id, dueMillis, text)
+};
+
+// Nothing runs while the game is closed, so what fell due meanwhile is dropped, as the player has come back anyway.
+class Schedule {
+public:
+    Schedule() {
+        entries =
+            plugins::JsonHelper::DeserializeObject<Entries>(DeviceRecord()[kScheduleKey].Dump()).value_or(entries);
+        RemoveIf(IsDue);
+    }
+
+    void Add(const Scheduled& entry) {
+        Cancel(entry.id);
+        entries.push_back(entry);
+        Store();
+    }
+    void Cancel(int id) {
+        RemoveIf([id](const Scheduled& entry) { return entry.id == id; });
+    }
+    void DropDue() { RemoveIf(IsDue); }
+    void ShowNextDue() {
+        const auto due = std::ranges::find_if(entries, IsDue);
+        if (due == entries.end()) return;
+        ShowToast(due->text, true);
+        Cancel(due->id);
+    }
+
+private:
+    using Entries = std::vector<Scheduled>;
+
+    static bool IsDue(const Scheduled& entry) { return entry.dueMillis <= Clock::UtcNow().millis; }
+    void RemoveIf(const std::function<bool(const Scheduled&)>& matches) {
+        if (std::erase_if(entries, matches) > 0) Store();
+    }
+    void Store() const { DeviceRecord().Set(kScheduleKey, ToJson(entries)); }
+
+    Entries entries;
+};
+
+void ScheduleLocalNotification(Arguments arguments) {
+    const auto data = FromJsonText<plugins::PushNotificationData>(arguments[1].AsString());
+    const std::string heading = plugins::IsEmpty(data.title) ? "" : *data.title + "\n";
+    PerRun<Schedule>().Add(
+        {data.pnid, Clock::UtcNow().millis + arguments[2].AsLong(), heading + data.message.value_or("")});
+}
+
+// There is no push service, so registration fails unless a token is set.
+std::string PushToken() {
+    return DeviceSettings::Get("pushToken");
+}
+
+void Register() {
+    AnswerByMessage(plugins::PluginsManager::NAME_VK_PLUGINS_MANAGER, "OnPushNotificationRegistration", PushToken());
+}
+
+// As when the game is opened from a notification, the payload is handed over once.
+std::string TakePayload() {
+    std::string payload = DeviceSettings::Get("pushPayload");
+    DeviceSettings::Set("pushPayload", "");
+    return payload;
+}
+
+}  // namespace
+
+void InstallNotifications() {
+    JavaClass(VKPushNotification::CLASS_JAVA_VK_PUSH_NOTIFICATION)
+        .Accepts("setIsGameInBackground")
+        .Accepts("updateNotificationConfigData")
+        .Method("clearNotifications", [] { PerRun<Schedule>().DropDue(); })
+        .Method("setPushNotificationState", [](Arguments state) { DeviceRecord().Set(kPushEnabledKey, state[1]); })
+        .Method("isNotificationEnabled", [] { return DeviceRecord()[kPushEnabledKey] == JsonValue(true); })
+        .Method("registerForGCM", Register)
+        .Method("registerForADM", Register)
+        .Method("getPushNotificationToken", PushToken)
+        .Method("getSavedPushPayloadData", TakePayload);
+    JavaClass(VKPushNotification::CLASS_JAVA_VK_LOCAL_NOTIFICATION)
+        .Method("scheduleLocalNotification", ScheduleLocalNotification)
+        .Method("cancelLocalNotification", [](Arguments id) { PerRun<Schedule>().Cancel(id[1].AsInt()); });
+    OnPhase(Phase::AfterFrame).Add([] { PerRun<Schedule>().ShowNextDue(); });
+}
+
+}  // namespace wick::device

@@ -1,0 +1,106 @@
+#include "plugins/prefs/vk_player_pref.h"
+
+#include "plugins/platform/device_info_manager.h"
+#include "plugins/root/vk_host_manager.h"
+#include "plugins/util/util.h"
+
+namespace wick::plugins {
+namespace {
+
+std::string PrefFolder() {
+    std::string folder = VKHostManager::GetVKPluginsDataFolderPath();
+    if (DeviceInfoManager::GetPlatform() != Plateform::IOS) return folder;
+    Log::Info("Path: {}", folder);
+    return folder.substr(0, folder.rfind('/')) + "/Library/Prefrences";
+}
+
+class FileStore final : public PrefStore {
+public:
+    FileStore() {
+        Logs::LogImportant("Data path for VK Pref: " + prefPath);
+        const auto saved = Util::ReadObjectFromStorage(prefPath);
+        if (!saved) Logs::Log("No Data found for VKPlayerPrefData");
+        prefDict = saved.value_or(PrefDictionary());
+        Save();
+    }
+
+    void Save() override {
+        if (!Util::WriteObjectToStorage(prefDict, prefPath)) Logs::Log("Save()->>Error in saving VKPref Data");
+    }
+
+    const std::string prefPath = PrefFolder() + "/" + VKPlayerPref::PREF_FILE_NAME;
+};
+
+struct State {
+    std::optional<FileStore> store;
+};
+
+std::optional<FileStore>& Created() {
+    return PerRun<State>().store;
+}
+
+}  // namespace
+
+void VKPlayerPref::CreateInstance() {
+    if (Created()) return;
+    Logs::LogImportant("Creating new VKPlayerPref Object");
+    Created().emplace();
+}
+
+PrefStore& VKPlayerPref::Load() {
+    CreateInstance();
+    return *Created();
+}
+
+void VKPlayerPref::Save() {
+    if (Created()) Created()->Save();
+}
+
+bool VKPlayerPref::HasKey(const std::string& key) {
+    return Created() && Created()->HasKey(key);
+}
+
+void VKPlayerPref::DeleteKey(const std::string& key) {
+    if (Created()) Created()->DeleteKey(key);
+}
+
+void VKPlayerPref::DeleteAll() {
+    if (Created()) Created()->DeleteAll();
+}
+
+void VKPlayerPref::DeleteAllKeyIfContains(const std::string& text) {
+    if (Created()) Created()->DeleteAllKeyIfContains(text);
+}
+
+void VKPlayerPref::DeleteKeysIf(const std::function<bool(const std::string&)>& matches) {
+    if (Created()) Created()->DeleteKeysIf(matches);
+}
+
+void VKPlayerPref::CopyPrefDataFromOldLocarionIfExist() {
+    const std::string oldPath = VKHostManager::appPersistentPath() + "/fennicgames/VKPlayerPref.bin";
+    Logs::Log("Old Pref data file Path: {}", oldPath);
+    const MaybeText old = Util::ReadFile_Bytes(oldPath);
+    if (!old) {
+        Logs::Log("No Old Pref data file exists");
+    } else if (Created() && Util::WriteFile_Bytes(Created()->prefPath, *old)) {
+        Logs::Log("Old Pref data file Copied Successfully");
+    }
+}
+
+void Util::putFloatInPref(const std::string& key, float value) {
+    VKPlayerPref::SetFloat(key, value);
+}
+
+void Util::putIntInPref(const std::string& key, int value) {
+    VKPlayerPref::SetInt(key, value);
+}
+
+void Util::putStringInPref(const std::string& key, const std::string& value) {
+    VKPlayerPref::SetString(key, value);
+}
+
+void Util::DeleteAllPrefebData() {
+    VKPlayerPref::DeleteAll();
+}
+
+}  // namespace wick::plugins

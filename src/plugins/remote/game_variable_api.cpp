@@ -1,0 +1,142 @@
+#include "plugins/remote/game_variable_api.h"
+
+#include "plugins/cipher/crypto_util.h"
+#include "plugins/network/network_util.h"
+#include "plugins/prefs/vk_player_pref.h"
+#include "plugins/remote/cdn_file_info.h"
+#include "plugins/remote/json_schema.h"
+#include "plugins/util/json_helper.h"
+
+namespace wick::plugins {
+namespace {
+
+constexpr const char* kNotInitialized = "Game Variable API has been not Initialized";
+
+using Reader = std::function<MaybeText(const std::string&)>;
+
+MaybeText ReadDataFile(const std::string& fileName, const Reader& readDownloaded, const Reader& readPacked) {
+    if (!Contains(fileName, ".")) {
+        Log::Error("file extension is missing in {}", fileName);
+        return std::nullopt;
+    }
+    const auto listed = GameVariableAPI::GetFileInfo(fileName);
+    MaybeText data = listed ? readDownloaded(listed->GenerateLocalPath()) : std::nullopt;
+    if (IsEmpty(data)) data = readPacked(fileName);
+    if (!IsEmpty(data)) return data;
+    Logs::Log(GameVariableAPI::jsonSchema() ? "Didn't Find File" : kNotInitialized);
+    return std::nullopt;
+}
+
+}  // namespace
+
+MaybeText GameVariableAPI::GetVariableValue(const std::string& variableName) {
+    if (jsonSchema()) return jsonSchema()->GetVariableValue(variableName);
+    Logs::Log(kNotInitialized);
+    return std::nullopt;
+}
+
+std::string GameVariableAPI::GetVariableValue(const std::string& variableName, const std::string& defaultValue) {
+    return Util::ConvertStringTo(GetVariableValue(variableName), defaultValue);
+}
+
+MaybeText GameVariableAPI::GetFileData(const std::string& fileName, bool isLocalFileEncrypted) {
+    return ReadDataFile(fileName, Util::ReadFile, [=](const std::string& name) {
+        return JsonSchema::GetLocalFileData(name, isLocalFileEncrypted);
+    });
+}
+
+MaybeText GameVariableAPI::GetFileData_Bytes(const std::string& fileName, bool /*isLocalFileEncrypted*/) {
+    return ReadDataFile(fileName, Util::ReadFile_Bytes, JsonSchema::GetLocalFileData_Byte);
+}
+
+MaybeText GameVariableAPI::GetFilePath(const std::string& fileName) {
+    if (const auto listed = GetFileInfo(fileName)) return listed->GenerateLocalPath();
+    Logs::Log(jsonSchema() ? "Didn't Find File" : kNotInitialized);
+    return std::nullopt;
+}
+
+std::shared_ptr<CDNFileInfo> GameVariableAPI::GetFileInfo(const std::string& fileName) {
+    const FileList files = GetAllFilesInfo().value_or(FileList());
+    const auto found = std::ranges::find(files, fileName, &CDNFileInfo::name);
+    if (found == files.end()) return nullptr;
+    Logs::Log("Find File at {} Location in array", found - files.begin());
+    return *found;
+}
+
+std::optional<FileList> GameVariableAPI::GetAllFilesInfo() {
+    return jsonSchema() ? jsonSchema()->files : std::nullopt;
+}
+
+std::optional<FileList> GameVariableAPI::GetAllRequiredFilesInfo() {
+    return jsonSchema() ? std::optional(jsonSchema()->requiredFiles) : std::nullopt;
+}
+
+std::optional<FileList> GameVariableAPI::ParseFilesDataFromJSON(const JsonValue& jsonData) {
+    const JsonValue& records = jsonData[JsonSchema::KEY_FILES];
+    if (!records.IsArray() || !std::ranges::all_of(records.AsArray(), &JsonValue::IsObject)) {
+        Logs::Log("No Files Present in Json Response from server");
+        return std::nullopt;
+    }
+    FileList files;
+    for (const JsonValue& record : records.AsArray()) {
+        // The name becomes a path that is deleted, written and read.
+        if (StaysInsideFolder(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_NAME))) {
+            files.push_back(std::make_shared<CDNFileInfo>(record));
+            Logs::Log("CDN Files Data: {}", files.back()->ToString());
+        } else {
+            Log::Warning("Leaving out a data file whose name is not allowed: {}", record.Dump());
+        }
+    }
+    return files;
+}
+
+void GameVariableAPI::InitializeMD5ForFile() {
+    const Answer packed = GetLocalDefaultData();
+    if (!GameBalancingPlugin::IsBuildVersionChanged()) {
+        Logs::Log("Version Not Changed, No Need to reset MD5 of files");
+        return;
+    }
+    Logs::Log("Version Changed, Resetting all MD5 of files from default file");
+    const JsonValue files = packed.value_or(JsonValue())[JsonSchema::KEY_FILES];
+    if (!files.IsArray() || files.AsArray().empty()) {
+        Logs::Log(packed ? "No Files Present in Default Json file" : "Error in getting Default VK Game Balancing Data");
+        return;
+    }
+    for (const JsonValue& file : files.AsArray()) {
+        const std::string name = Util::GetStringFromJson(file, CDNFileInfo::KEY_FILE_NAME);
+        VKPlayerPref::SetString(name + CDNFileInfo::KEY_LOCAL_MD5,
+                                Util::GetStringFromJson(file, CDNFileInfo::KEY_FILE_MD5));
+        Logs::Log("Default MD5 set for: {}", name);
+    }
+}
+
+void GameVariableAPI::DownloadNonRequiredFiles() {
+    Logs::Log("DownloadNonRequiredFiles()->>Calling Non Required Files Download Function");
+    if (!jsonSchema()) return;
+    Logs::Log("DownloadNonRequiredFiles()->>ListSize: {}", jsonSchema()->nonRequiredFiles.size());
+    JsonSchema::StartFilesDownload(jsonSchema()->nonRequiredFiles);
+}
+
+Routine GameVariableAPI::IsAnyRequiredFileChangeOnServer(
+    std::string gameId, std::string url, GameBalancingPlugin::OnGameBalancingFilesQueryComplete callback,
+    bool isNewsFeedsEnabled) {
+    FileList files;
+    if (Util::IsNetworkAvailable()) {
+        url += GetDataToSendToServer(gameId, isNewsFeedsEnabled);
+        Logs::Log(url);
+        net::Response response;
+        co_await Fetch({.url = url}, response);
+        Logs::Log("IsAnyRequiredFileChangeOnServer()->>isError: {}, ErrorString: {}", ToText(response.Failed()),
+                  response.error);
+        // Building the records moves the stored digests, and deletes the copies that are outdated.
+        const MaybeText answer = CryptoUtil::DecryptData(BodyOf(response));
+        if (JsonHelper::IsStatusOk(answer)) files = ParseFilesDataFromJSON(JsonValue::Parse(*answer)).value_or(files);
+    }
+    const bool changed = std::ranges::any_of(
+        files, [](const auto& file) { return file->isRequiredOnLaunch && file->isFileChangedOnServer; });
+    Log::Info("GameBalancingPlugin.IsAnyRequiredFileChangeOnServer()->>Returning Result: {}, filesCount: {}",
+              ToText(changed), files.size());
+    if (callback) callback(changed);
+}
+
+}  // namespace wick::plugins

@@ -1,0 +1,125 @@
+#include "plugins/remote/news_feed.h"
+
+#include "plugins/network/network_util.h"
+#include "plugins/prefs/vk_player_pref.h"
+#include "plugins/root/vk_host_manager.h"
+
+namespace wick::plugins {
+namespace {
+
+constexpr const char* kIsNewSuffix = "_isNew";
+constexpr const char* kCanShowSuffix = "_canShow";
+
+// -1 when the member is absent, and 0 when it is no number.
+template <class Number>
+Number NumberIn(const JsonValue& record, const char* key) {
+    return ParseNumber<Number>(Util::GetStringFromJson(record, key, "-1")).value_or(0);
+}
+
+// The language names a folder.
+std::string LanguageIn(const JsonValue& record) {
+    const std::string language = Util::GetStringFromJson(record, "language");
+    return StaysInsideFolder(language) && language != "." && !Contains(language, "/") ? language : "en";
+}
+
+std::string getFileName(FeedImage kind, const std::string& url) {
+    const std::string extension = url.substr(url.rfind('.') + 1);
+    return ToLower(NameOf(kind)) + "." + (extension == "jpeg" || extension == "png" ? extension : "jpg");
+}
+
+}  // namespace
+
+NewsFeed::NewsFeed(const JsonValue& record)
+    : id(NumberIn<int>(record, "feedId")),
+      position(NumberIn<int>(record, "position")),
+      version(NumberIn<float>(record, "feedVersion")),
+      name(Util::GetStringFromJson(record, "feedName")),
+      urlThumbnail(Util::GetStringFromJson(record, "urlThumbnail")),
+      urlBanner(Util::GetStringFromJson(record, "urlBanner")),
+      urlPreview(Util::GetStringFromJson(record, "urlPreview")),
+      callOfAction(Util::GetStringFromJson(record, "callOfAction")),
+      language(LanguageIn(record)),
+      isNewsFeedNew(Util::JsonMemberIs(record, "isNew", "yes")),
+      isExternalUrl(Util::JsonMemberIs(record, "isExternalURL", "yes")),
+      canShow(GetCanShowFlagValue()),
+      serverNewsFeedData(record) {}
+
+std::string NewsFeed::ImagesFolder() {
+    return Util::CombinePersistancePath(FOLDER_NEWS_FEED_DATA) + "/";
+}
+
+const std::string& NewsFeed::Url(FeedImage kind) const {
+    return kind == FeedImage::Banner ? urlBanner : kind == FeedImage::Thumbnail ? urlThumbnail : urlPreview;
+}
+
+std::string NewsFeed::ImagePath(FeedImage kind) const {
+    return fmt::format("{}{}/{}/{}", ImagesFolder(), id, language, getFileName(kind, Url(kind)));
+}
+
+void NewsFeed::DownloadImages(bool shouldLoadInMemory) {
+    Logs::Log("Downloading Images for News Feed ID: {}", id);
+    for (const FeedImage kind : AllValues<FeedImage>()) VKHostManager::Run(DownloadImage(kind, shouldLoadInMemory));
+}
+
+Routine NewsFeed::DownloadImage(FeedImage kind, bool shouldLoadInMemory) {
+    const auto keepAlive = shared_from_this();
+    const std::string fileName = getFileName(kind, Url(kind));
+    TexturePtr texture;
+    if (!IsImageDownloaded(kind)) {
+        Logs::Log("Trying to Download images from server for News Feed: {}", name);
+        net::Response response;
+        co_await Fetch({.url = Url(kind)}, response);
+        if (!response.Failed()) texture = Util::TextureFromBytes(response.body);
+        if (Util::SaveTextureInLocalStorage(texture, ImagePath(kind))) Logs::Log("Saved {} for {}", fileName, id);
+    } else if (shouldLoadInMemory) {
+        Logs::Log("Reading images from Local Storage For News Feed: {}", name);
+        texture = GetImage(kind);
+    }
+    if (shouldLoadInMemory && texture) {
+        textures.at(ToInt(kind)) = texture;
+    } else {
+        Logs::Log("Error in Reading Images for News Feed: {}, Filename:{}, ShouldLoadInMemory: {}", name, fileName,
+                  ToText(shouldLoadInMemory));
+    }
+}
+
+bool NewsFeed::GetCanShowFlagValue() const {
+    return VKPlayerPref::GetString(name + kCanShowSuffix, "yes") == "yes";
+}
+
+void NewsFeed::SetCanShowFlag(bool value) {
+    VKPlayerPref::SetString(name + kCanShowSuffix, YesNo(value));
+    canShow = value;
+    if (value) return;
+    DestroyTextures();
+    Logs::Log("Destroy Images for News Feed: {}", name);
+}
+
+void NewsFeed::Reset_CanShowFlag() {
+    VKPlayerPref::DeleteKey(name + kCanShowSuffix);
+    canShow = true;
+}
+
+void NewsFeed::SetIsNewFlag(bool value) {
+    VKPlayerPref::SetString(name + kIsNewSuffix, YesNo(value));
+    isNewsFeedNew = value;
+}
+
+void NewsFeed::ManageIsNewFlag() {
+    if (isNewsFeedNew && !VKPlayerPref::HasKey(name + kIsNewSuffix)) SetIsNewFlag(true);
+    isNewsFeedNew = VKPlayerPref::GetString(name + kIsNewSuffix) == "yes";
+}
+
+void NewsFeed::DeleteStoredIsNewFlagValue() const {
+    VKPlayerPref::DeleteKey(name + kIsNewSuffix);
+}
+
+std::string NewsFeed::ToString() const {
+    return fmt::format(
+        "News Feed: \nId: {}\nVersion: {}\nName: {}\nPosition: {}\nUrlThumbnail: {}\nUrlBanner: {}\nUrlPreview: {}"
+        "\nisExternalUrl: {}\nCallOfAction: {}\nisNew: {}\nCanShow: {}\nLanguage: {}",
+        id, version, name, position, urlThumbnail, urlBanner, urlPreview, ToText(isExternalUrl), callOfAction,
+        ToText(isNewsFeedNew), ToText(canShow), language);
+}
+
+}  // namespace wick::plugins

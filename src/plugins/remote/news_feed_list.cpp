@@ -1,0 +1,120 @@
+#include "plugins/remote/json_schema.h"
+#include "plugins/remote/news_feed.h"
+#include "plugins/root/vk_host_manager.h"
+#include "plugins/util/json_helper.h"
+
+namespace wick::plugins {
+namespace {
+
+std::string newsFeedLocalJsonDataPath() {
+    return Util::CombinePersistancePath(JsonSchema::FILE_UPDATED_NEWS_FEED_DATA);
+}
+
+NewsFeedList CurrentFeeds() {
+    const auto& schema = GameVariableAPI::jsonSchema();
+    return schema && schema->newsFeedList ? *schema->newsFeedList : NewsFeedList();
+}
+
+std::vector<NewsFeed> GetLocalUpdatedNewsFeedList() {
+    const auto records = JsonHelper::DeserializeObjectFromFile<JsonValue::Array>(newsFeedLocalJsonDataPath());
+    return records ? std::vector<NewsFeed>(records->begin(), records->end()) : std::vector<NewsFeed>();
+}
+
+void DeleteNewsFeedData(int id) {
+    const std::string folder = NewsFeed::ImagesFolder() + ToText(id);
+    if (!Util::IsDirectoryExist(folder)) return;
+    Logs::Log("Deleting data for News Feed: {}", id);
+    Util::DeleteDirectory(folder, true);
+}
+
+void ResetChangedFeeds(const NewsFeedList& feeds) {
+    const std::vector<NewsFeed> previous = GetLocalUpdatedNewsFeedList();
+    Logs::Log(previous.empty() ? "Local News Feed List is Empty" : "Start Checking For News Feed updates");
+    for (const auto& feed : feeds) {
+        const auto old = std::ranges::find(previous, feed->id, &NewsFeed::id);
+        if (old == previous.end() || (old->version == feed->version && old->language == feed->language)) continue;
+        Logs::Log(" Updating new Images for News Feed: {} Language: {}", feed->ToString(), feed->language);
+        DeleteNewsFeedData(feed->id);
+        feed->DeleteStoredIsNewFlagValue();
+        feed->Reset_CanShowFlag();
+    }
+}
+
+// A folder whose name is no id is not ours to delete.
+void DeleteGarbageNewsFeedData(const NewsFeedList& feeds) {
+    const auto folders = Util::SearchDirectoriesAtPath(NewsFeed::ImagesFolder(), "*", SearchOption::TopDirectoryOnly);
+    if (!folders) return;
+    for (const std::filesystem::path folder : *folders) {
+        const auto id = ParseInt(folder.filename().string());
+        if (id && std::ranges::count(feeds, *id, &NewsFeed::id) == 0) DeleteNewsFeedData(*id);
+    }
+}
+
+void UpdateLocalNewsFeedJson(const NewsFeedList& feeds) {
+    Logs::Log("Updating Local News Feed Json");
+    JsonValue::Array records;
+    for (const auto& feed : feeds) records.push_back(feed->serverNewsFeedData);
+    JsonHelper::SerializeObjectToFile(records, newsFeedLocalJsonDataPath());
+}
+
+Routine PrepareNewsFeedList(bool shouldLoadImagesInMemory, GameBalancingPlugin::OnNewsFeedDownload callback) {
+    if (!GameVariableAPI::jsonSchema()) {
+        Logs::Log("PrepareNewsFeedList()->>Game Variable API has been not Initialized");
+        co_return callback(std::nullopt, false);
+    }
+    const NewsFeedList feeds = CurrentFeeds();
+    Logs::Log("ServerNewsFeedCount: {}", feeds.size());
+    for (const auto& feed : feeds) {
+        for (const FeedImage kind : AllValues<FeedImage>()) {
+            if (!Util::IsNetworkAvailable() || feed->IsImageDownloaded(kind)) continue;
+            Logs::Log("Downloading {} images for News Feed: {}", kind, feed->name);
+            co_await feed->DownloadImage(kind, shouldLoadImagesInMemory);
+            Logs::Log("Downloading Complete for {} images for News Feed: {}", kind, feed->name);
+        }
+    }
+    Logs::Log("PrepareNewsFeedList()->>Returning News Feed Count: {}", feeds.size());
+    callback(feeds, !feeds.empty());
+}
+
+}  // namespace
+
+std::optional<NewsFeedList> GameVariableAPI::ParseNewsFeedsFromJSON(const JsonValue& jsonData) {
+    const JsonValue& records = jsonData[JsonSchema::KEY_NEWS_FEED];
+    if (!records.IsArray() || !std::ranges::all_of(records.AsArray(), &JsonValue::IsObject)) {
+        Logs::Log("No News Feed Present In Json Data");
+        return std::nullopt;
+    }
+    NewsFeedList feeds;
+    for (const JsonValue& record : records.AsArray()) feeds.push_back(std::make_shared<NewsFeed>(record));
+    std::ranges::sort(feeds, {}, &NewsFeed::position);
+    if (std::ranges::adjacent_find(feeds, {}, &NewsFeed::position) == feeds.end()) return feeds;
+    Logs::Log("Two news feeds share a position, so the list is dropped");
+    return std::nullopt;
+}
+
+void JsonSchema::UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages) const {
+    if (!newsFeedList) {
+        Logs::Log("Latest News Feed List is Empty");
+        return;
+    }
+    ResetChangedFeeds(*newsFeedList);
+    DeleteGarbageNewsFeedData(*newsFeedList);
+    UpdateLocalNewsFeedJson(*newsFeedList);
+    if (shouldDownloadNewsFeedImages) GameVariableAPI::DownloadNewsFeedImages(false);
+}
+
+void GameVariableAPI::GetNewsFeedList(GameBalancingPlugin::OnNewsFeedDownload callback, bool shouldLoadImagesInMemory) {
+    VKHostManager::Run(PrepareNewsFeedList(shouldLoadImagesInMemory, std::move(callback)));
+}
+
+void GameVariableAPI::DownloadNewsFeedImages(bool shouldLoadInMemory) {
+    for (const auto& feed : CurrentFeeds()) feed->DownloadImages(shouldLoadInMemory);
+}
+
+void GameVariableAPI::DestroyNewsFeedListImages() {
+    const NewsFeedList feeds = CurrentFeeds();
+    for (const auto& feed : feeds) feed->DestroyTextures();
+    if (!feeds.empty()) Logs::Log("Successfully Deleted News Feed Images");
+}
+
+}  // namespace wick::plugins

@@ -1,0 +1,56 @@
+#include "engine/render/texture.h"
+#include "plugins/network/network_util.h"
+#include "plugins/platform/device_info_manager.h"
+#include "plugins/root/vk_host_manager.h"
+#include "plugins/util/util.h"
+
+namespace wick::plugins {
+
+CompressedTextureFormat Util::GetTextureFormat() {
+    const bool isIos = DeviceInfoManager::GetPlatform() == Plateform::IOS;
+    return isIos ? CompressedTextureFormat::PVRTC_RGBA2 : CompressedTextureFormat::ASTC_RGBA_12x12;
+}
+
+TexturePtr Util::TextureFromBytes(const std::string& bytes) {
+    return render::Texture::FromBytes(bytes);
+}
+
+TexturePtr Util::LoadTextureFromFile(const std::string& path, bool /*highQuality*/, bool /*shouldCompress*/) {
+    const MaybeText bytes = ReadFile_Bytes(path);
+    if (bytes) return TextureFromBytes(*bytes);
+    Logs::Log("LoadTextureFromFile()->>Image does not exist for path: {}", path);
+    return nullptr;
+}
+
+MaybeText Util::EncodeTexture(const TexturePtr& texture, bool asPng) {
+    const auto image = texture ? texture->Decode() : std::nullopt;
+    if (!image) return std::nullopt;
+    return asPng ? render::EncodePng(*image) : render::EncodeJpeg(*image);
+}
+
+bool Util::SaveTextureInLocalStorage(const TexturePtr& texture, const std::string& path) {
+    if (path.empty()) {
+        Logs::Log("FileName is null");
+        return false;
+    }
+    return WriteFile_Bytes(path, EncodeTexture(texture, Contains(path, ".png")).value_or(""));
+}
+
+void Util::LoadImageFromFilePath(const std::string& path, OnReadOperationComplete callback) {
+    VKHostManager::Run(ReadDataFromFilePath(path, std::move(callback)));
+}
+
+Routine Util::ReadDataFromFilePath(std::string path, OnReadOperationComplete callback) {
+    Logs::Log("ReadDataFromFilePath()->>File Path: {}", path);
+    const bool exists = IsFileExist(path);
+    net::Response response;
+    if (exists) co_await Fetch(LocalFileRequest(path), response);
+    if (!exists || response.Failed()) Logs::Log("ReadDataFromFilePath()->>Error in Reading Images for Path: {}", path);
+    if (callback) {
+        callback(exists ? &response : nullptr);
+    } else {
+        Logs::Log("ReadDataFromFilePath()->>OnReadOperationComplete callback is null for path: {}", path);
+    }
+}
+
+}  // namespace wick::plugins
