@@ -33,6 +33,14 @@ private:
     const LiveEvent* runningEvent = nullptr;
 };
 
+// The cards differ only in their template and in how the home screen fills them.
+class GameModeTypePanelLogo : public GameModeTypePanel {};
+class GameModeTypePanelStore : public GameModeTypePanel {};
+class GameModeTypePanelQuickMatch : public GameModeTypePanel {};
+class GameModeTypePanelLiveEvents : public GameModeTypePanel {};
+class GameModeTypePanelChallenges : public GameModeTypePanel {};
+class GameModeTypePanelTournament : public GameModeTypePanel {};
+
 /// Reads 26H:03M:04S.
 std::string CardCountdownText(double seconds);
 

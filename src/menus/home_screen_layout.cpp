@@ -49,8 +49,8 @@ Ref<ui::Tween> AddSpring(Node& node, std::string id, float delay) {
     return spring;
 }
 
-GameModeTypePanel& LayOutCard(Node& root, const CardLook& look) {
-    auto& card = root.Add<GameModeTypePanel>();
+void LayOutCard(GameModeTypePanel& card, const CardLook& look) {
+    Node& root = card.node();
     const View face = View(root).Size(look.width, look.height);
     card.BgImage = face.Shape("Background", kNavy).Round(kRadius).Shadow();
     card.Overlay_Image = face.Picture("Picture", "", ui::Fit::Cover).Round(kRadius).Outline(kWhite.WithAlpha(0.3f));
@@ -75,15 +75,16 @@ GameModeTypePanel& LayOutCard(Node& root, const CardLook& look) {
     card.Button_Panel = button;
     card.m_InfoAnimationRef = AddSpring(root, "InfoAnimReverse", look.delay);
     card.m_ButtonAnimationRef = AddSpring(root, "ButtonAnimForward", 0);
-    return card;
 }
 
+template <class Panel>
 Template Card(CardLook look) {
-    return {"Card", [look](Node& root) { LayOutCard(root, look); }};
+    return {"Card", [look](Node& root) { LayOutCard(root.Add<Panel>(), look); }};
 }
 
 void LayOutLogoCard(Node& root) {
-    GameModeTypePanel& card = LayOutCard(root, {250, kShort, "", 0});
+    auto& card = root.Add<GameModeTypePanelLogo>();
+    LayOutCard(card, {250, kShort, "", 0});
     card.BgImage->SetEnabled(false);
     card.Button_Panel->SetEnabled(false);
     card.Overlay_Image->fit = ui::Fit::Contain;
@@ -93,11 +94,15 @@ void LayOutLogoCard(Node& root) {
 void AddTemplates(HomeScreen& screen) {
     screen.Verical = {"Column", [](Node& root) { View(root).Size(0, kTall).Column(kGap, Top).FitWidth(); }};
     screen.gameModeTypePanel_Obj_Logo = {"Card", LayOutLogoCard};
-    screen.gameModeTypePanel_Obj_Store = Card({250, kShort, "Boosters and coins", 0});
-    screen.gameModeTypePanel_Obj_QuickMatch = Card({330, kTall, "Pick two sides and play", 0.08f});
-    screen.gameModeTypePanel_Obj_LiveEvents = Card({280, kTall, "Fixtures against the clock", 0.16f});
-    screen.gameModeTypePanel_Obj_Challenges = Card({292, kShort, "Beat the target, win coins", 0.24f});
-    screen.gameModeTypePanel_Obj_Tournament = Card({292, kShort, "From the groups to the final", 0.24f});
+    screen.gameModeTypePanel_Obj_Store = Card<GameModeTypePanelStore>({250, kShort, "Boosters and coins", 0});
+    screen.gameModeTypePanel_Obj_QuickMatch =
+        Card<GameModeTypePanelQuickMatch>({330, kTall, "Pick two sides and play", 0.08f});
+    screen.gameModeTypePanel_Obj_LiveEvents =
+        Card<GameModeTypePanelLiveEvents>({280, kTall, "Fixtures against the clock", 0.16f});
+    screen.gameModeTypePanel_Obj_Challenges =
+        Card<GameModeTypePanelChallenges>({292, kShort, "Beat the target, win coins", 0.24f});
+    screen.gameModeTypePanel_Obj_Tournament =
+        Card<GameModeTypePanelTournament>({292, kShort, "From the groups to the final", 0.24f});
     screen.Store_Color = Color::Hex(0xa04fe0);
     screen.Store_Main_Sprite = ui::Sprite("ui/items/coin");
     screen.Store_Button_Sprite = ui::Sprite("ui/cards/STORE");

@@ -4,6 +4,7 @@
 #include "playtest/clips.h"
 #include "playtest/drive.h"
 #include "playtest/soak.h"
+#include "playtest/tour/tour.h"
 
 namespace wick::playtest {
 namespace {
@@ -17,6 +18,7 @@ constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
     {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill", Soak},
     {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
+    {"tour", "DIR: writes a picture of every screen, pop-up, hint, camera and ground", Tour},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},
 };
 

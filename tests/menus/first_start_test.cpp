@@ -1,0 +1,96 @@
+#include "engine/ui/scroll_view.h"
+#include "menus/age_gate/age_gate_manager.h"
+#include "menus/menus_fixture.h"
+#include "support/engine/test_engine.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+using FirstStart = Menus;
+
+TEST_F(FirstStart, LeadsToTheChosenGroundAndTheNextStartOpensAtHomeWithTheCoins) {
+    Press({"Earlier", "Confirm", "Accept"});
+    EXPECT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+    const int before = Game().GetCurrentCoins();
+
+    const Vec2 claim = ui::FindTappable("Claim")->rect.Centre();
+    session.Tap(claim);
+    EXPECT_FALSE(ui::FindTappable("Claim"));
+    WaitFor(MenuState::MAIN_MENU);
+    const int coins = Game().GetCurrentCoins();
+    EXPECT_EQ(coins, before + Game().GetDayReward(0));
+
+    session.Restart();
+    WaitFor(MenuState::MAIN_MENU);
+    EXPECT_TRUE(Shows(ToText(coins)));
+
+    Press({"Quick Match", "Play"});
+    EXPECT_EQ(CurrentScreen(), MenuState::STADIUM_SELECTION);
+    Press({"Play"});
+    EXPECT_TRUE(Shows("LOADING.") || Shows("LOADING..") || Shows("LOADING..."));
+    EXPECT_TRUE(session.StepUntil([] { return Scenes::IsLoaded("InGame"); }));
+}
+
+TEST_F(FirstStart, TheBackKeyCannotSkipTheConsentOrTheBonus) {
+    Back();
+    EXPECT_EQ(CurrentScreen(), MenuState::LEGAL_AGREEMENT);
+    EXPECT_TRUE(Journalled("toast", "Back key will not work on this screen"));
+    Press({"Earlier", "Confirm", "Accept"});
+    Back();
+    EXPECT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+}
+
+TEST_F(FirstStart, NothingCanBeAcceptedUntilARealYearIsChosen) {
+    for (const char* words : {"Accept", "Confirm"}) EXPECT_FALSE(ui::FindTappable(words)) << words;
+    Press({"Later", "Earlier"});
+    EXPECT_FALSE(ui::FindTappable("Confirm"));
+}
+
+TEST_F(FirstStart, OneStepEitherSideOfTheBlankRowDividesChildrenFromAdults) {
+    const struct {
+        const char* arrow;
+        float age;
+        bool minor;
+    } cases[] = {{"Later", 12, true}, {"Earlier", 13, false}};
+    for (const auto& [arrow, age, minor] : cases) {
+        session.Restart();
+        WaitFor(MenuState::LEGAL_AGREEMENT);
+        Press({arrow, "Confirm"});
+        EXPECT_EQ(AgeGateManager::Age(), age);
+        EXPECT_EQ(AgeGateManager::IsMinor(), minor);
+        EXPECT_EQ(Journalled("log", "Zaper disable dont ask permission"), !minor);
+    }
+}
+
+TEST_F(FirstStart, TheWheelWrapsFromThisYearTo1900) {
+    for (int step = 0; step < 14; ++step) session.Press("Later");
+    Press({"Confirm"});
+    EXPECT_EQ(AgeGateManager::Age(), 2026 - 1900);
+}
+
+TEST_F(FirstStart, AHeldArrowRepeatsUntilTheFingerLeavesIt) {
+    session.Down(ui::FindTappable("Earlier")->rect.Centre());
+    session.Step(2 * kFramesPerSecond);
+    session.Move({10, 10});
+    session.Step(2 * kFramesPerSecond);
+    session.Up({10, 10});
+    Press({"Confirm"});
+    EXPECT_NEAR(AgeGateManager::Age(), 13 + 9, 1);
+}
+
+TEST_F(FirstStart, EachLegalTextOpensAtItsTop) {
+    const auto topOfText = [] { return FindNode("ReadingView")->GetInChildren<ui::ScrollView>()->Position(); };
+    Press({"Earlier", "Confirm", "Privacy"});
+    session.Down({640, 500});
+    session.Move({640, 300});
+    session.Up({640, 300});
+    EXPECT_GT(topOfText(), 0);
+    Press({"Ok", "Terms"});
+    EXPECT_EQ(topOfText(), 0);
+    EXPECT_FALSE(Shows("PRIVACY POLICY"));
+}
+
+}  // namespace
+}  // namespace wick::test

@@ -1,0 +1,69 @@
+#include "core/navigation.h"
+#include "engine/ui/inspection.h"
+#include "menus/pop_up_manager.h"
+#include "support/test_match.h"
+
+#include <gtest/gtest.h>
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+struct Paused : testing::Test {
+    Paused() { Back(); }
+
+    void Back() {
+        match.session.Back();
+        match.session.Step(10);
+    }
+    void Press(std::string_view words) {
+        match.session.Press(words);
+        match.session.Step(10);
+    }
+
+    TestMatch match;
+};
+
+TEST_F(Paused, EachScreenOfThePauseMenuReturnsToItWithTheClockStillStopped) {
+    const std::pair<const char*, MenuState> items[] = {
+        {"Help", MenuState::OPTIONS}, {"Scoreboard", MenuState::SCOREBOARD}, {"Store", MenuState::STORE}};
+    for (const bool byKey : {true, false}) {
+        for (const auto& [item, screen] : items) {
+            SCOPED_TRACE(item);
+            Press(item);
+            EXPECT_EQ(CurrentScreen(), screen);
+            EXPECT_FALSE(ui::FindTappable("Resume"));
+            byKey ? Back() : Press("Back");
+            EXPECT_EQ(CurrentScreen(), MenuState::INGAME_SCORE);
+            EXPECT_EQ(Time::Scale(), 0);
+        }
+    }
+    Press("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(PopUpManager::IsPopUpActive());
+}
+
+TEST_F(Paused, MainMenuCanBeRefusedAndThenAccepted) {
+    Press("Main Menu");
+    Press("No");
+    EXPECT_TRUE(PopUpManager::IsPopUpActive());
+    Press("Main Menu");
+    Press("Yes");
+    EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+    EXPECT_TRUE(PopUpManager::PopUpList().empty());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(ui::FindTappable("Quick Match"));
+}
+
+TEST_F(Paused, ComingBackToTheForegroundDoesNotStackASecondPause) {
+    match.session.SetSuspended(true);
+    match.session.SetSuspended(false);
+    match.session.Step();
+    Press("Resume");
+    EXPECT_FALSE(PopUpManager::IsPauseMenuActive());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace wick::test

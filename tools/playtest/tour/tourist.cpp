@@ -1,0 +1,117 @@
+#include "playtest/tour/tourist.h"
+
+#include "core/game_manager.h"
+#include "engine/ui/inspection.h"
+#include "menus/pop_up_manager.h"
+#include "presentation/camera_manager.h"
+
+namespace wick::playtest {
+namespace {
+
+using namespace game;
+
+constexpr int kFramesToSettle = 24;
+constexpr int kFramesForACamera = 16;
+constexpr int kFramesForAHint = 2;  // the bot is quick to obey
+constexpr int kMostSwipes = 12;
+
+constexpr std::pair<const char*, const char*> kHints[] = {
+    {"MovementHint", "hint-batting-movement"}, {"Loft", "hint-batting-loft"},
+    {"SwipeHint", "hint-batting-swipe"},       {"TapHint", "hint-batting-tap"},
+    {"MarkerHint", "hint-bowling-marker"},     {"PaceHint", "hint-bowling-pace"},
+    {"SpinHint", "hint-bowling-spin"},
+};
+
+std::string HintOnShow() {
+    for (const char* lesson : {"BattingLesson/Hints", "BowlingLesson/Hints"}) {
+        const Ref<Node> hints = FindNode(lesson);
+        for (const auto& [node, subject] : kHints) {
+            if (const Ref<Node> hint = hints ? hints->FindChild(node) : nullptr; hint && hint->IsActive())
+                return subject;
+        }
+    }
+    return {};
+}
+
+bool ShowsTheGround(MenuState screen) {
+    return screen == MenuState::INGAME || screen == MenuState::INGAME_SCORE || screen == MenuState::BATSMAN_OUT;
+}
+
+}  // namespace
+
+Tourist::Tourist(const SessionOptions& options, Album& album) : session(options), album(album) {
+    session.stepped.Add([this] { WatchMatch(); });
+}
+
+void Tourist::Shoot(const std::string& subject) {
+    if (album.taken.insert(subject).second) session.SavePicture(album.folder / (subject + ".png"));
+}
+
+void Tourist::ShootScreen() {
+    if (!PopUpManager::IsPopUpActive() || !ui::FindTappable("Yes")) Shoot("screen-" + NameOf(CurrentScreen()));
+}
+
+void Tourist::WatchMatch() {
+    if (!Scenes::IsLoaded("InGame") || !ShowsTheGround(CurrentScreen()) || PopUpManager::IsPopUpActive()) return;
+
+    const std::string hint = HintOnShow();
+    const std::string now = hint.empty() ? "camera-" + NameOf(CameraManager::SharedInstance()->cameraType) : hint;
+    framesInView = std::exchange(view, now) == now ? framesInView + 1 : 1;
+    if (framesInView == (hint.empty() ? kFramesForACamera : kFramesForAHint)) Shoot(view);
+}
+
+void Tourist::ScrollTo(std::string_view widget) {
+    const Vec2 middle = Screen::Size() / 2;
+    for (int swipe = 0; swipe < kMostSwipes && !ui::FindTappable(widget); ++swipe) {
+        session.Down(middle);
+        session.Move(middle * Vec2{0.4f, 1});
+        session.Step(kFramesToSettle);
+        session.Up(middle * Vec2{0.4f, 1});
+    }
+}
+
+void Tourist::Press(std::initializer_list<std::string_view> widgets) {
+    for (const std::string_view widget : widgets) {
+        ScrollTo(widget);
+        session.Press(widget);
+        session.Step(kFramesToSettle);
+    }
+}
+
+void Tourist::Back() {
+    session.Back();
+    session.Step(kFramesToSettle);
+}
+
+void Tourist::WaitFor(MenuState screen) {
+    if (!session.StepUntil([&] { return CurrentScreen() == screen; })) {
+        throw std::runtime_error(fmt::format("the tour is on {}, not {}", CurrentScreen(), screen));
+    }
+    session.Step(kFramesToSettle);
+}
+
+void Tourist::GoHome() {
+    WaitFor(MenuState::LEGAL_AGREEMENT);
+    Press({"Earlier", "Confirm", "Accept", "Claim"});
+}
+
+void Tourist::PlayUntil(const MatchPlan& plan, const std::function<bool()>& done) {
+    Bot bot(session, plan);
+    const bool reached = bot.PlayUntil([&] {
+        // The ground view and the HUD are better taken once there is play to see.
+        const MenuState screen = CurrentScreen();
+        if (screen != MenuState::INGAME_SCORE && !GameManager::SharedInstance()->isLoading &&
+            Lacks("screen-" + NameOf(screen))) {
+            session.Step(kFramesToSettle);
+            if (CurrentScreen() == screen) ShootScreen();
+        }
+        return done();
+    });
+    if (!reached) throw std::runtime_error(fmt::format("the tour is stuck on {}", CurrentScreen()));
+}
+
+void Tourist::PlayUntil(const MatchPlan& plan, MenuState screen) {
+    PlayUntil(plan, [screen] { return CurrentScreen() == screen; });
+}
+
+}  // namespace wick::playtest
