@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "match/delivery/ball_script.h"
+#include "match/delivery/bowler_script.h"
+#include "support/staged_match.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+// All that a player would expect to find as he left it.
+std::string Scorebook() {
+    const InGamecontroller& match = TheMatch();
+    const GameManager& game = TheGame();
+    std::string book = fmt::format(
+        "{}/{} in {}.{} of {}, extras {}, target {}, free hit {}, batting {}, second innings {}; {} and {} to {}; "
+        "ground {}, {}\n",
+        match.CurrentMatchRuns, match.WicketCount, match.NoOfOversDone, match.goodBallCnt, match.TotalOversToPlay,
+        match.TotalGameExtras, match.TargetRuns, match.isFreeHit, match.isPlayerBatting, match.inningChange,
+        game.BatsManIndex, game.RunnerIndex, game.BowlerIndex, game.GroundIndex, game.CurrentDifficulty);
+    for (const PlayerRecord& batsman : match.BattingSide()) {
+        book += fmt::format("{} {}({}) {}\n", batsman->Name, batsman->BatsmanRuns, batsman->BallsPlayed,
+                            batsman->outStatus);
+    }
+    for (const PlayerRecord& bowler : match.FieldingSide()) {
+        book += fmt::format("{} {}-{}-{}-{}\n", bowler->Name, bowler->OversText(), bowler->Maidens, bowler->BowlerRuns,
+                            bowler->Wickets);
+    }
+    return book;
+}
+
+TEST(Resume, MatchLeftBetweenAnyTwoBallsComesBackTheSame) {
+    void (*const over[])(StagedMatch&) = {
+        [](StagedMatch& m) { m.Bowl().HitFour(); },
+        [](StagedMatch& m) { m.Bowl({.line = Line::Wide}); },
+        [](StagedMatch& m) { m.Bowl().Strand(true).Run(1); },
+        [](StagedMatch& m) { m.Bowl({.oversteps = true}); },
+        [](StagedMatch& m) { m.Bowl(); },
+        [](StagedMatch& m) { m.Bowl({.line = Line::AtTheStumps}); },
+        [](StagedMatch& m) { m.Bowl(); },
+        [](StagedMatch& m) { m.Bowl(); },
+    };
+    for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
+        StagedMatch match;
+        const int bowler = TheGame().BowlerIndex;
+        for (const auto play : over) {
+            play(match);
+            match.Finish();
+            const std::string before = Scorebook();
+            (match.*leave)();
+            ASSERT_EQ(Scorebook(), before);
+        }
+        EXPECT_EQ(TheMatch().NoOfOversDone, 1);
+        EXPECT_EQ(TheMatch().FieldingSide()[bowler]->BowlerRuns, 7);
+        EXPECT_EQ(TheMatch().FieldingSide()[bowler]->Maidens, 0);
+    }
+}
+
+TEST(Resume, KillAfterAWicketOffTheOversLastBallKeepsTheWicketAndTheChangeOfEnds) {
+    StagedMatch match;
+    match.BowlDots(5);
+    match.Bowl({.line = Line::AtTheStumps});
+    match.Wait([] { return TheMatch().currentState == INGAME_STATES::BATSMAN_EXIT_GROUND; });
+    match.KillAndResume();
+
+    EXPECT_EQ(TheMatch().WicketCount, 1);
+    EXPECT_EQ(TheMatch().NoOfOversDone, 1);
+    EXPECT_TRUE(TheMatch().BattingSide()[0]->isOut);
+    EXPECT_EQ(TheGame().BatsManIndex, 1);
+    EXPECT_EQ(TheGame().RunnerIndex, 2);
+}
+
+TEST(Resume, QuitDuringTheSixthBallEndsTheOverOnceAfterTheResume) {
+    StagedMatch match;
+    const int bowler = TheGame().BowlerIndex;
+    match.BowlDots(5);
+    match.Bowl().QuitAndResume();
+
+    EXPECT_EQ(TheMatch().NoOfOversDone, 1);
+    EXPECT_EQ(TheMatch().FieldingSide()[bowler]->OverCount, 1);
+    EXPECT_NE(TheGame().BowlerIndex, bowler);
+}
+
+TEST(Resume, MatchLeftDuringTheGroundViewStillHasItsOversToPlay) {
+    StagedMatch match;
+    TheMatch().TargetRuns = 1;
+    match.Bowl().HitFour().Finish();
+    match.PlayUntil([] {
+        const auto next = InGamecontroller::SharedInstance();
+        return next && next->currentState == INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW;
+    });
+    match.KillAndResume();
+
+    EXPECT_EQ(TheMatch().TotalOversToPlay, 3);
+    EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
+    EXPECT_GT(TheMatch().TargetRuns, 1);
+}
+
+TEST(Resume, KillAroundTheInningsBreakLeadsToTheSameChase) {
+    for (const INGAME_STATES moment : {INGAME_STATES::INNING_END, INGAME_STATES::START_BATSMAN_SELECT_SCREEN}) {
+        SCOPED_TRACE(NameOf(moment));
+        StagedMatch match(ePlayMode::BAT_AND_BOWL);
+        const bool playerBattedFirst = TheMatch().isPlayerBatting;
+        TheMatch().NoOfOversDone = TheMatch().TotalOversToPlay - 1;
+        TheMatch().BallsTypeList.assign(kBallsPerOver - 1, BALL_TYPE::GOOD_BALL);
+        match.Bowl().HitFour();
+        TheMatch().isFreeHit = true;
+        match.Finish();
+        match.PlayUntil([&] { return TheMatch().currentState == moment; });
+        match.KillAndResume();
+
+        EXPECT_NE(TheMatch().isPlayerBatting, playerBattedFirst);
+        EXPECT_EQ(TheMatch().TargetRuns, 5);
+        EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
+        EXPECT_FALSE(TheMatch().isFreeHit);
+    }
+}
+
+}  // namespace
+}  // namespace wick::test
