@@ -28,10 +28,11 @@ void SetUpQuickMatch(Hands& hands, const MatchPlan& plan) {
 
 void WalkScreen(Hands& hands, const MatchPlan& plan, MenuState screen) {
     switch (screen) {
+        case MenuState::LEGAL_AGREEMENT: hands.Press({"Confirm", "Earlier", "Accept"}); break;
         case MenuState::MAIN_MENU: hands.Press({"Quick Match"}); break;
         case MenuState::QUICK_MATCH: SetUpQuickMatch(hands, plan); break;
         case MenuState::TOSSWIN: hands.Press({hands.Chance(0.5f) ? "Bat" : "Bowl"}); break;
-        default: hands.Press({"Confirm", "Accept", "Claim", "Play", "Next", "Back"}); break;
+        default: hands.Press({"Claim", "Play", "Next", "Back"}); break;
     }
 }
 
