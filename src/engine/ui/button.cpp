@@ -4,7 +4,7 @@ namespace wick::ui {
 namespace {
 
 constexpr Color kPressedTint{0.72f, 0.72f, 0.76f, 1};
-constexpr Color kDisabledTint{0.62f, 0.65f, 0.72f, 0.6f};
+constexpr Color kDisabledTint{0.46f, 0.52f, 0.8f, 1};
 
 }  // namespace
 

@@ -52,8 +52,8 @@ void Visit(Tourist& tourist, std::string_view door, std::initializer_list<std::s
 void SeeMenus(Tourist& tourist) {
     SeeFirstStart(tourist);
     Visit(tourist, "Options", {"Help", "About", "Credits"});
-    Visit(tourist, "STORE", {"Bowling", "Coins"});
-    Visit(tourist, "QUICKMATCH", {"Cities", "Play"});
+    Visit(tourist, "STORE", {"Batting", "Bowling"});
+    Visit(tourist, "QUICKMATCH", {"Nations", "Play"});
     Visit(tourist, "TOURNAMENT");
     Visit(tourist, "CHALLENGE", {"Beginner"});
     Visit(tourist, "LIVE_EVENT", {"Details"});
