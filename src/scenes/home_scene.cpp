@@ -86,7 +86,6 @@ View AddFade(const View& canvas) {
     auto& tween = fade.node().Add<ui::Tween>();
     tween.to.opacity = 0;
     tween.duration = kOpeningFadeSeconds;
-    tween.ease = ui::Ease::InOut;
     return fade;
 }
 

@@ -13,7 +13,8 @@ using enum UIState::MState;
 
 constexpr int kSavedCoins = 50000;  // enough for every ground and booster
 constexpr int kFramesOfFlyOver = 45;
-constexpr int kFramesOfASpin = 6 * kFramesPerSecond;
+constexpr int kFramesOfASpin = 5 * kFramesPerSecond;
+constexpr int kMostTosses = 20;
 
 bool MatchIsIn(INGAME_STATES state) {
     const Ref<InGamecontroller> match = InGamecontroller::SharedInstance();
@@ -49,6 +50,30 @@ void Visit(Tourist& tourist, std::string_view door, std::initializer_list<std::s
     while (CurrentScreen() != MAIN_MENU) tourist.Press({"Back"});
 }
 
+void SeePopUps(Tourist& tourist) {
+    tourist.Back();
+    tourist.Shoot("popup-TWO_BUTTON");
+    tourist.Press({"No", "QUICKMATCH", "Nations"});
+    const GameManager& game = *GameManager::SharedInstance();
+    while (game.playerTeamIndex != game.opponentTeamIndex) tourist.Press({"OpponentNext"});
+    tourist.Press({"Play"});
+    tourist.Shoot("popup-ONE_BUTTON");
+    tourist.Press({"Ok", "Back"});
+}
+
+void SeeWheel(Tourist& tourist) {
+    tourist.Press({"SpinToWin"});
+    tourist.ShootScreen();
+    tourist.Press({"Spin"});
+    tourist.Shoot("screen-SPIN_TO_WIN-spinning");
+    tourist.session.Step(kFramesOfASpin);
+    tourist.Shoot("screen-SPIN_TO_WIN-prize");
+    tourist.session.Step(kFramesOfASpin);
+    tourist.Shoot("screen-SPIN_TO_WIN-locked");
+    tourist.Press({"FreeSpin"});
+    tourist.Shoot("advert-video");
+}
+
 void SeeMenus(Tourist& tourist) {
     SeeFirstStart(tourist);
     Visit(tourist, "Options", {"Help", "About", "Credits"});
@@ -57,11 +82,9 @@ void SeeMenus(Tourist& tourist) {
     Visit(tourist, "TOURNAMENT");
     Visit(tourist, "CHALLENGE", {"Beginner"});
     Visit(tourist, "LIVE_EVENT", {"Details"});
-    Visit(tourist, "SpinToWin", {"Spin"});
-    tourist.Back();
-    tourist.Shoot("popup-TWO_BUTTON");
-    tourist.Press({"No", "SpinToWin"});
-    tourist.session.Step(kFramesOfASpin);
+    Visit(tourist, "GamesService");
+    SeePopUps(tourist);
+    SeeWheel(tourist);
 }
 
 void SeePauseMenu(Tourist& tourist) {
@@ -87,6 +110,29 @@ void SeeMatch(Tourist& tourist) {
     tourist.PlayUntil(plan, MATCH_SUMMARY);
 }
 
+void StartAfresh(Tourist& tourist) {
+    tourist.Press({"QUICKMATCH"});
+    if (ui::FindTappable("No")) tourist.Press({"No"});
+}
+
+// With the tap controls, whose lesson differs, and for as many matches as it takes to win a toss and to lose one.
+void SeeTosses(Tourist& tourist) {
+    tourist.GoHome();
+    tourist.Press({"Options", "Tap", "Back"});
+    for (int toss = 0; toss < kMostTosses; ++toss) {
+        if (!tourist.Lacks("screen-TOSSWIN") && !tourist.Lacks("screen-TOSSLOSE") && !tourist.Lacks("hint-batting-tap"))
+            return;
+        StartAfresh(tourist);
+        tourist.PlayUntil({.seed = toss}, [] {
+            return MatchIsIn(INGAME_STATES::SHOW_PITCH) && CurrentScreen() == INGAME_SCORE &&
+                   InGamecontroller::SharedInstance()->NoOfOversDone > 0;
+        });
+        tourist.Press({"Pause", "Main Menu"});
+        tourist.Shoot("popup-TWO_BUTTON-over-pause");
+        tourist.Press({"Yes"});
+    }
+}
+
 void SeeModes(Tourist& tourist) {
     tourist.GoHome();
     tourist.Press({"CHALLENGE", "Beginner", "Play"});
@@ -99,8 +145,7 @@ void SeeModes(Tourist& tourist) {
 
 void SeeGround(Tourist& tourist, eStadium ground, bool night) {
     const std::string name = NameOf(ground);
-    tourist.Press({"QUICKMATCH"});
-    if (ui::FindTappable("No")) tourist.Press({"No"});
+    StartAfresh(tourist);
     tourist.Press({night ? "Cities" : "Nations", "Play", "Play " + name});
     tourist.PlayUntil({}, [] { return Scenes::IsLoaded("InGame"); });
     tourist.session.Step(kFramesOfFlyOver);
@@ -120,8 +165,11 @@ constexpr struct Leg {
     std::string_view name;
     void (*see)(Tourist&);
     bool veteran;  // starts from the profile of one who has unlocked every ground
-} kLegs[] = {
-    {"menus", SeeMenus, false}, {"match", SeeMatch, false}, {"modes", SeeModes, false}, {"grounds", SeeGrounds, true}};
+} kLegs[] = {{"menus", SeeMenus, false},
+             {"match", SeeMatch, false},
+             {"tosses", SeeTosses, false},
+             {"modes", SeeModes, false},
+             {"grounds", SeeGrounds, true}};
 
 void SaveVeteransProfile(const std::filesystem::path& folder) {
     JsonValue integers = JsonValue().Set("TotalCoinsEarned", kSavedCoins);
@@ -135,6 +183,7 @@ bool Walk(const Leg& leg, SessionOptions options, Album& album) {
     options.dataFolder = profile.Path();
     options.lowestPrinted = Log::Level::Fault;
     options.keepJournal = false;
+    options.deviceSettings.try_emplace("reachable", "true");
     if (leg.veteran) SaveVeteransProfile(profile.Path());
 
     Tourist tourist(options, album);

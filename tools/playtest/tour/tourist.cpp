@@ -2,8 +2,10 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/inspection.h"
+#include "match/control/in_game_controller.h"
 #include "menus/pop_up_manager.h"
 #include "presentation/camera_manager.h"
+#include "screens/in_game_score.h"
 
 namespace wick::playtest {
 namespace {
@@ -12,7 +14,8 @@ using namespace game;
 
 constexpr int kFramesToSettle = 24;
 constexpr int kFramesForACamera = 16;
-constexpr int kFramesForAHint = 2;  // the bot is quick to obey
+constexpr int kFramesForAHint = 1;   // the bot is quick to obey
+constexpr int kFramesToLinger = 45;  // on a view that the bot would skip
 constexpr int kMostSwipes = 12;
 
 constexpr std::pair<const char*, const char*> kHints[] = {
@@ -23,6 +26,9 @@ constexpr std::pair<const char*, const char*> kHints[] = {
 };
 
 std::string HintOnShow() {
+    if (InGameScore::instance()->m_TutorialPanel->IsActiveInHierarchy()) {
+        return "hint-" + NameOf(InGamecontroller::SharedInstance()->currentState);
+    }
     for (const char* lesson : {"BattingLesson/Hints", "BowlingLesson/Hints"}) {
         const Ref<Node> hints = FindNode(lesson);
         for (const auto& [node, subject] : kHints) {
@@ -48,11 +54,13 @@ void Tourist::Shoot(const std::string& subject) {
 }
 
 void Tourist::ShootScreen() {
-    if (!PopUpManager::IsPopUpActive() || !ui::FindTappable("Yes")) Shoot("screen-" + NameOf(CurrentScreen()));
+    Shoot("screen-" + NameOf(CurrentScreen()));
 }
 
 void Tourist::WatchMatch() {
-    if (!Scenes::IsLoaded("InGame") || !ShowsTheGround(CurrentScreen()) || PopUpManager::IsPopUpActive()) return;
+    if (!Scenes::IsLoaded("InGame") || !ShowsTheGround(CurrentScreen()) || PopUpManager::IsPopUpActive()) {
+        return view.clear();
+    }
 
     const std::string hint = HintOnShow();
     const std::string now = hint.empty() ? "camera-" + NameOf(CameraManager::SharedInstance()->cameraType) : hint;
@@ -98,12 +106,13 @@ void Tourist::GoHome() {
 void Tourist::PlayUntil(const MatchPlan& plan, const std::function<bool()>& done) {
     Bot bot(session, plan);
     const bool reached = bot.PlayUntil([&] {
-        // The ground view and the HUD are better taken once there is play to see.
         const MenuState screen = CurrentScreen();
+        if (screen == MenuState::INGAME && !view.empty() && Lacks(view)) session.Step(kFramesToLinger);
+        // The HUD is better taken once there is a score to show.
         if (screen != MenuState::INGAME_SCORE && !GameManager::SharedInstance()->isLoading &&
             Lacks("screen-" + NameOf(screen))) {
             session.Step(kFramesToSettle);
-            if (CurrentScreen() == screen) ShootScreen();
+            if (CurrentScreen() == screen && !PopUpManager::IsPopUpActive()) ShootScreen();
         }
         return done();
     });

@@ -22,6 +22,7 @@ public:
 
     void Shoot(const std::string& subject);
     void ShootScreen();
+    bool Lacks(const std::string& subject) const { return !album.taken.contains(subject); }
     /// Presses each in turn, scrolling to it if need be and giving the screen time to come to rest.
     void Press(std::initializer_list<std::string_view> widgets);
     void Back();
@@ -35,7 +36,6 @@ public:
     Session session;
 
 private:
-    bool Lacks(const std::string& subject) const { return !album.taken.contains(subject); }
     void ScrollTo(std::string_view widget);
     void WatchMatch();
 
