@@ -25,18 +25,20 @@ public:
 
     // For authoring: these write and read the source of the packed copy, under the project's resources folder.
     void SaveData(const std::filesystem::path& resources) const {
-        SyncManager::SaveData(data, SourcePath(resources), true);
+        SyncManager::SaveData(data, projectFilePath(resources), true);
     }
 
+    void CreatePMFile(const std::filesystem::path& resources) const { SaveData(resources); }
+
     void ReloadFromPMFile(const std::filesystem::path& resources) {
-        data = SyncManager::ReadDataFromLocalFile<Record>(SourcePath(resources));
+        data = SyncManager::ReadDataFromLocalFile<Record>(projectFilePath(resources));
     }
 
 protected:
     explicit DataFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 private:
-    std::filesystem::path SourcePath(const std::filesystem::path& resources) const {
+    std::filesystem::path projectFilePath(const std::filesystem::path& resources) const {
         return resources / SyncManager::kPackedFolder / fileName_;
     }
 

@@ -76,15 +76,15 @@ void GUIManager::displayMessage() {
 }
 
 void GUIManager::ShowLoadingAnim() {
-    secToLoad_ += Time::Delta();
-    if (secToLoad_ <= kCaptionStepSeconds) return;
+    secToLoad += Time::Delta();
+    if (secToLoad <= kCaptionStepSeconds) return;
     Log::Error("here");
-    if (count_ > 1) {
-        count_ = 0;
+    if (Count > 1) {
+        Count = 0;
         return;
     }
-    LoadingText = count_++ == 0 ? "LOADING." : "loading..";
-    secToLoad_ = 0;
+    LoadingText = Count++ == 0 ? "LOADING." : "loading..";
+    secToLoad = 0;
 }
 
 }  // namespace wick::game

@@ -33,8 +33,8 @@ private:
 
     void DrawLoadingScreen();
 
-    float secToLoad_ = 0;
-    int count_ = 0;
+    float secToLoad = 0;
+    int Count = 0;
 };
 
 }  // namespace wick::game

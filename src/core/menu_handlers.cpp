@@ -45,7 +45,7 @@ void GameManager::OnInfoButtonClick() {
 
 void GameManager::OnFacebookButtonClick() {
     PlayUiSound(eSoundName::Select_sfx);
-    if (const auto address = DeviceSettings::Get("contestUrl"); !address.empty()) Application::OpenUrl(address);
+    if (const auto address = DeviceSettings::Get("sponsorUrl"); !address.empty()) Application::OpenUrl(address);
     CloseOptionsPlate();
 }
 

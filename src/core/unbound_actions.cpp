@@ -8,6 +8,7 @@ namespace wick::game {
 namespace {
 
 constexpr int kFinalBonusCoins = 1000;
+// By the position of the challenge.
 constexpr int kChallengeFees[] = {500,  500,  500,  1000, 1000, 1000, 1000, 1000,
                                   1000, 2500, 2500, 2500, 2500, 2500, 2500};
 

@@ -9,13 +9,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "modes/push_data_listener.h"
 #include "modes/wheel_cooldown.h"
 
 namespace wick::game {
 
 // An earlier prize wheel: a slot machine drawn in immediate mode over a scene of its own, which no menu leads to. Each
 // spin costs a ball, and it shares its wait with SpinToWin. Its drawing is in gacha_manager_gui.cpp.
-class GachaManager : public Component {
+class GachaManager : public Component, public PushDataListener {
 public:
     std::vector<Ref<Node>> reels;                          // "SPRITE_REEL_L", "SPRITE_REEL_M", "SPRITE_REEL_R"
     std::vector<Ref<render::MeshRenderer>> resultWindows;  // "left_Eye", "middle_Eye", "right_Eye"

@@ -52,14 +52,14 @@ void GPGSManager::Login(VoidHandler afterLogin) {
     service->Authenticate([self = Ref(this), afterLogin = std::move(afterLogin)](bool success) {
         if (!self) return;
         if (!success) return self->OnLoginFailed();
-        if (afterLogin) self->loginSuccessHandler_ = afterLogin;
+        if (afterLogin) self->Loginsuccesshandler = afterLogin;
         self->OnLoginSuccess();
     });
 }
 
 void GPGSManager::OnLoginSuccess() {
     UserName = GamesService::Installed()->UserName();
-    if (const VoidHandler handler = std::exchange(loginSuccessHandler_, {})) handler();
+    if (const VoidHandler handler = std::exchange(Loginsuccesshandler, {})) handler();
 }
 
 void GPGSManager::OnLoginFailed() {
@@ -72,9 +72,9 @@ void GPGSManager::Logout() {
 }
 
 void GPGSManager::WhenSignedIn(VoidHandler action) {
-    loginSuccessHandler_ = {};
+    Loginsuccesshandler = {};
     if (IsGPGSLoggedIn()) return action();
-    loginSuccessHandler_ = std::move(action);
+    Loginsuccesshandler = std::move(action);
     Login();
 }
 

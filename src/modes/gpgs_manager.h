@@ -42,7 +42,7 @@ private:
     void OnLoginFailed();
     void WhenSignedIn(VoidHandler action);
 
-    VoidHandler loginSuccessHandler_;
+    VoidHandler Loginsuccesshandler;
 };
 
 }  // namespace wick::game

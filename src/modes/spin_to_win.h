@@ -8,12 +8,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/state_behaviour.h"
+#include "modes/push_data_listener.h"
 #include "modes/wheel_cooldown.h"
 
 namespace wick::game {
 
 // The prize wheel: one spin for each wait, which pays coins or a booster.
-class SpinToWin : public StateBehaviour, public ITransitionAnimation {
+class SpinToWin : public StateBehaviour, public ITransitionAnimation, public PushDataListener {
 public:
     // The first six are the ids of GachaPowerUps.
     enum class Result { SPRING_BAT, VAMPIRE_BATSMAN, MAD_UMPIRE, SUPERFAST_BALL, FIRE_BALL, BOWLER_REVIEW, COINS };

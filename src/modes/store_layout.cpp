@@ -12,12 +12,12 @@ using namespace theme;
 
 // In the order of STORE.
 constexpr const char* kEffects[kBoosterCount] = {
-    "One shot with far more power behind it.",
-    "One lofted shot that no fielder will catch.",
+    "Your next shot flies high and far.",
+    "Your next shot streaks past every fielder.",
     "For one ball, the umpire will not give you out.",
     "Skip the group and go straight to a tournament semi-final.",
     "One delivery at blistering pace.",
-    "One blazing delivery that the batsman cannot play.",
+    "One blazing delivery that homes in on the stumps.",
     "For one ball, the umpire sides with your bowler.",
 };
 

@@ -22,7 +22,7 @@ void AudioManager::PauseAudio(bool pause) {
 }
 
 void AudioManager::SetMuted(eAudioSource source, bool mute) {
-    muted_.at(ToInt(source)) = mute;
+    muted.at(ToInt(source)) = mute;
     if (const auto channel = GetAudioSource(source)) channel->SetVolume(mute ? 0 : 1);
 }
 
@@ -70,7 +70,7 @@ audio::SoundRef AudioManager::GetPlayingClip(eAudioSource source) const {
 // The group of that name on every channel that has one, under the name of the last such channel.
 AudioSourceGroup AudioManager::GetSourceGroup(eSoundName key) const {
     AudioSourceGroup found;
-    for (const auto& [source, groups] : audioGroups_) {
+    for (const auto& [source, groups] : audioGroups) {
         if (!groups.contains(key)) continue;
         found.Groups.push_back(groups.at(key));
         found.Source = NameOf(source);
@@ -137,7 +137,7 @@ void AudioManager::StopVO(eAudioSource source) {
 audio::SoundRef AudioManager::GetNextAudioClip(const AudioGroup& group) {
     if (group.groupID == eSoundName::NONE) return nullptr;
     if (group.clips.size() < 2) return group.GetClipAtIndex(0);
-    int& index = previousPlayedClipIndex_.try_emplace(group.groupID, -1).first->second;
+    int& index = previousPlayedClipIndex.try_emplace(group.groupID, -1).first->second;
     index = (index + 1) % static_cast<int>(group.clips.size());
     return group.GetClipAtIndex(index);
 }
@@ -145,7 +145,7 @@ audio::SoundRef AudioManager::GetNextAudioClip(const AudioGroup& group) {
 audio::SoundRef AudioManager::GetRandomAudioClip(const AudioGroup& group) {
     const int count = static_cast<int>(group.clips.size());
     if (group.groupID == eSoundName::NONE || count < kFewestClipsToShuffle) return GetNextAudioClip(group);
-    int& index = previousPlayedClipIndex_.try_emplace(group.groupID, -1).first->second;
+    int& index = previousPlayedClipIndex.try_emplace(group.groupID, -1).first->second;
     index = DrawAnother(0, count, index);
     return group.GetClipAtIndex(index);
 }

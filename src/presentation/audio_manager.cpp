@@ -50,10 +50,10 @@ void AudioManager::OnPause(bool paused) {
 }
 
 AudioGroup* AudioManager::GroupOf(eAudioSource source, eSoundName key) {
-    const auto channel = audioGroups_.find(source);
-    if (channel == audioGroups_.end()) return nullptr;
+    const auto channel = audioGroups.find(source);
+    if (channel == audioGroups.end()) return nullptr;
     const auto group = channel->second.find(key);
-    return group == channel->second.end() ? &silence_ : &group->second;
+    return group == channel->second.end() ? &silence : &group->second;
 }
 
 void AudioManager::PlayAudio(Node& soundObject, eAudioSource source, eSoundName key, bool loop, float delay) {
@@ -67,12 +67,12 @@ void AudioManager::StopAudio(eAudioSource source) {
 void AudioManager::PauseAudioAll(bool pause, bool force) {
     const auto game = GameManager::SharedInstance();
     if (!force && game && !game->IsSfxOn()) return;
-    for (const auto& [source, channel] : audioSources_) channel->PauseAudio(pause);
+    for (const auto& [source, channel] : audioSources) channel->PauseAudio(pause);
 }
 
 Ref<AudioManagerSource> AudioManager::GetAudioSource(eAudioSource source) const {
-    const auto found = audioSources_.find(source);
-    return found == audioSources_.end() ? nullptr : found->second;
+    const auto found = audioSources.find(source);
+    return found == audioSources.end() ? nullptr : found->second;
 }
 
 void AudioManager::LoadAudioGroups(const std::string& path) {
@@ -86,7 +86,7 @@ void AudioManager::LoadAudioGroups(const std::string& path) {
             continue;
         }
         if (!GetAudioSource(source)) CreateChannel(source);
-        auto& groups = audioGroups_[source];
+        auto& groups = audioGroups[source];
         for (const AudioGroup& group : entry.Groups) groups.try_emplace(group.groupID, group);
     }
 }
@@ -94,16 +94,16 @@ void AudioManager::LoadAudioGroups(const std::string& path) {
 void AudioManager::CreateChannel(eAudioSource source) {
     auto& channel = node().AddChild(NameOf(source)).Add<AudioManagerSource>();
     channel.source = source;
-    audioSources_[source] = channel;
+    audioSources[source] = channel;
 }
 
 void AudioManager::UnloadAudioGroups() {
-    std::erase_if(audioGroups_, [](const auto& channel) { return channel.first > eAudioSource::UI; });
+    std::erase_if(audioGroups, [](const auto& channel) { return channel.first > eAudioSource::UI; });
     pool.ClearAudioPool();
 }
 
 void AudioManager::UnloadAudioGroup(eAudioSource source) {
-    audioGroups_.erase(source);
+    audioGroups.erase(source);
 }
 
 void AudioManager::SetMixerSnapshot(const std::string& snapshot, float seconds) {

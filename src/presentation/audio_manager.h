@@ -79,15 +79,15 @@ private:
     // Null when the channel has no groups; an empty group when it lacks that one.
     AudioGroup* GroupOf(eAudioSource source, eSoundName key);
     void CreateChannel(eAudioSource source);
-    bool IsMuted(eAudioSource source) const { return muted_.at(ToInt(source)); }
+    bool IsMuted(eAudioSource source) const { return muted.at(ToInt(source)); }
     void SetMuted(eAudioSource source, bool mute);
     Ref<AudioManagerSource> Voice(eAudioSource source) const;
 
-    std::map<eAudioSource, Ref<AudioManagerSource>> audioSources_;
-    std::map<eAudioSource, std::map<eSoundName, AudioGroup>> audioGroups_;
-    std::map<eSoundName, int> previousPlayedClipIndex_;
-    std::array<bool, kChannelCount> muted_{};
-    AudioGroup silence_;
+    std::map<eAudioSource, Ref<AudioManagerSource>> audioSources;
+    std::map<eAudioSource, std::map<eSoundName, AudioGroup>> audioGroups;
+    std::map<eSoundName, int> previousPlayedClipIndex;
+    std::array<bool, kChannelCount> muted{};
+    AudioGroup silence;
 };
 
 }  // namespace wick::game

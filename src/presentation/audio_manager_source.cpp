@@ -16,128 +16,128 @@ bool SoundIsOn() {
 
 void AudioManagerSource::Begin(Node& soundObject, float volume) {
     StopAllRoutines();
-    currentClipVolume_ = volume;
-    player_ = soundObject.GetOrAdd<audio::SoundPlayer>();
+    currentClipVolume = volume;
+    _audioSource = soundObject.GetOrAdd<audio::SoundPlayer>();
 }
 
 void AudioManagerSource::PlayAudio(Node& soundObject, AudioGroup& group, bool loop, float delay) {
     if (!SoundIsOn()) return;
     Begin(soundObject, group.volume);
     const audio::SoundRef clip = group.GetClip();
-    if (!clip || (loop && player_->IsPlaying() && player_->Clip() == clip)) return;
+    if (!clip || (loop && _audioSource->IsPlaying() && _audioSource->Clip() == clip)) return;
 
-    player_->SetClip(clip);
-    player_->SetLoop(loop);
-    player_->SetPitch(group.GetPitch());
-    player_->SetMixerGroup(group.audioMixer);
-    player_->SetVolume(currentClipVolume_ * currentVolume_);
-    currentPlayingClip_ = clip;
+    _audioSource->SetClip(clip);
+    _audioSource->SetLoop(loop);
+    _audioSource->SetPitch(group.GetPitch());
+    _audioSource->SetMixerGroup(group.audioMixer);
+    _audioSource->SetVolume(currentClipVolume * currentVolume);
+    _currentPlayingClip = clip;
 
     if (delay > 0 || loop)
-        player_->Play(delay);
+        _audioSource->Play(delay);
     else
-        player_->PlayOneShot(clip);
+        _audioSource->PlayOneShot(clip);
 }
 
 void AudioManagerSource::StopAudio() {
     StopAudioWithoutRemovingClip();
-    if (player_) player_->SetClip(nullptr);
+    if (_audioSource) _audioSource->SetClip(nullptr);
 }
 
 void AudioManagerSource::StopAudioWithoutRemovingClip() {
     StopAllRoutines();
-    if (player_) player_->Stop();
+    if (_audioSource) _audioSource->Stop();
 }
 
 void AudioManagerSource::PauseAudio(bool pause) {
-    if (!player_) return;
+    if (!_audioSource) return;
     if (pause)
-        player_->Pause();
+        _audioSource->Pause();
     else
-        player_->Resume();
+        _audioSource->Resume();
 }
 
 bool AudioManagerSource::IsPlaying() const {
-    return player_ && player_->IsPlaying();
+    return _audioSource && _audioSource->IsPlaying();
 }
 
 void AudioManagerSource::SetVolume(float volume) {
-    currentVolume_ = volume;
-    if (player_) player_->SetVolume(currentClipVolume_ * volume);
+    currentVolume = volume;
+    if (_audioSource) _audioSource->SetVolume(currentClipVolume * volume);
 }
 
 void AudioManagerSource::LoadAudioClip(Node& soundObject, audio::SoundRef clip) {
-    player_ = soundObject.GetOrAdd<audio::SoundPlayer>();
-    player_->SetClip(std::move(clip));
+    _audioSource = soundObject.GetOrAdd<audio::SoundPlayer>();
+    _audioSource->SetClip(std::move(clip));
 }
 
 // False when there is nothing to play.
 bool AudioManagerSource::PrepareLoadedClip(Node& soundObject, float volume, bool loop, float pitch) {
     if (!SoundIsOn()) return false;
     Begin(soundObject, volume);
-    player_->SetLoop(loop);
-    player_->SetPitch(pitch);
-    player_->SetVolume(currentVolume_ * volume);
-    if (!player_->Clip()) return false;
-    currentPlayingClip_ = player_->Clip();
+    _audioSource->SetLoop(loop);
+    _audioSource->SetPitch(pitch);
+    _audioSource->SetVolume(currentVolume * volume);
+    if (!_audioSource->Clip()) return false;
+    _currentPlayingClip = _audioSource->Clip();
     return true;
 }
 
 void AudioManagerSource::PlayAudio(Node& soundObject, float volume, bool loop, float pitch, float delay) {
-    if (PrepareLoadedClip(soundObject, volume, loop, pitch)) player_->Play(delay);
+    if (PrepareLoadedClip(soundObject, volume, loop, pitch)) _audioSource->Play(delay);
 }
 
 void AudioManagerSource::PlayAudioShedule(Node& soundObject, float volume, bool loop, float pitch, double startTime) {
-    if (PrepareLoadedClip(soundObject, volume, loop, pitch)) player_->PlayScheduled(startTime);
+    if (PrepareLoadedClip(soundObject, volume, loop, pitch)) _audioSource->PlayScheduled(startTime);
 }
 
 void AudioManagerSource::PlayAudioQueued(Node& soundObject, audio::SoundRef clip, float volume, bool loop, float pitch,
                                          QueueTiming timing) {
     if (!SoundIsOn()) return;
     StopAllRoutines();
-    currentClipVolume_ = volume;
-    StartRoutine(DelayedQueueAudio(soundObject, std::move(clip), currentVolume_ * volume, loop, pitch, timing));
+    currentClipVolume = volume;
+    StartRoutine(DelayedQueueAudio(soundObject, std::move(clip), currentVolume * volume, loop, pitch, timing));
 }
 
 Routine AudioManagerSource::DelayedQueueAudio(Ref<Node> soundObject, audio::SoundRef clip, float volume, bool loop,
                                               float pitch, QueueTiming timing) {
     if (timing.delay > 0) co_await Seconds(timing.delay);
     if (!soundObject) co_return;
-    player_ = soundObject->GetOrAdd<audio::SoundPlayer>();
+    _audioSource = soundObject->GetOrAdd<audio::SoundPlayer>();
 
     if (timing.prevFadeOut > 0)
-        co_await Ramp(player_->Volume(), 0, -player_->Volume() / timing.prevFadeOut);
+        co_await Ramp(_audioSource->Volume(), 0, -_audioSource->Volume() / timing.prevFadeOut);
     else
-        player_->Stop();
+        _audioSource->Stop();
 
-    currentPlayingClip_ = clip;
-    if (!clip || !player_) co_return;
-    player_->SetClip(clip);
-    player_->SetLoop(loop);
-    player_->SetPitch(pitch);
-    player_->SetVolume(timing.fadeIn > 0 ? 0 : volume);
-    player_->Play();
+    _currentPlayingClip = clip;
+    if (!clip || !_audioSource) co_return;
+    _audioSource->SetClip(clip);
+    _audioSource->SetLoop(loop);
+    _audioSource->SetPitch(pitch);
+    _audioSource->SetVolume(timing.fadeIn > 0 ? 0 : volume);
+    _audioSource->Play();
     if (timing.fadeIn > 0) co_await Ramp(0, volume, volume / timing.fadeIn);
 
-    if (timing.fadeOut <= 0 || !player_) co_return;
-    player_->SetVolume(volume);
+    if (timing.fadeOut <= 0 || !_audioSource) co_return;
+    _audioSource->SetVolume(volume);
     co_await Seconds(clip->Seconds() - timing.prevFadeOut - timing.fadeIn - timing.fadeOut);
     co_await Ramp(volume, 0, -volume / timing.fadeOut);
 }
 
 void AudioManagerSource::FadeAudio(float seconds) {
     StopAllRoutines();
-    if (player_) StartRoutine(DelayedFadeAudio(seconds));
+    if (_audioSource) StartRoutine(DelayedFadeAudio(seconds));
 }
 
 Routine AudioManagerSource::DelayedFadeAudio(float seconds) {
-    if (seconds > 0) co_await Ramp(player_->Volume(), 0, -player_->Volume() / seconds);
+    if (seconds > 0) co_await Ramp(_audioSource->Volume(), 0, -_audioSource->Volume() / seconds);
     StopAudio();
 }
 
 void AudioManagerSource::FadeInAudio(float seconds, float targetVolume) {
     StopAllRoutines();
-    if (player_ && seconds > 0) StartRoutine(Ramp(0, targetVolume, player_->Volume() / seconds));
+    if (_audioSource && seconds > 0) StartRoutine(Ramp(0, targetVolume, _audioSource->Volume() / seconds));
 }
 
 // The step is fixed from the first frame's length, so a fade takes its time only at a steady frame rate.
@@ -147,7 +147,7 @@ Routine AudioManagerSource::Ramp(float from, float to, float perSecond) {
     for (float volume = from; IsPlaying() && (rising ? volume < to : volume > to);) {
         if (!Paused) {
             volume += step;
-            player_->SetVolume(std::max(0.0f, volume));
+            _audioSource->SetVolume(std::max(0.0f, volume));
         }
         co_await NextFrame();
     }

@@ -28,9 +28,9 @@ public:
     void PauseAudio(bool pause);
     bool IsPlaying() const;
 
-    float Volume() const { return currentVolume_; }
+    float Volume() const { return currentVolume; }
     void SetVolume(float volume);
-    const audio::SoundRef& CurrentPlayingClip() const { return currentPlayingClip_; }
+    const audio::SoundRef& CurrentPlayingClip() const { return _currentPlayingClip; }
 
     // These two play the clip that LoadAudioClip put on the node's player.
     void LoadAudioClip(Node& soundObject, audio::SoundRef clip);
@@ -50,10 +50,10 @@ private:
     Routine DelayedFadeAudio(float seconds);
     Routine Ramp(float from, float to, float perSecond);
 
-    float currentVolume_ = 1;
-    float currentClipVolume_ = 0;
-    Ref<audio::SoundPlayer> player_;
-    audio::SoundRef currentPlayingClip_;
+    float currentVolume = 1;
+    float currentClipVolume = 0;
+    Ref<audio::SoundPlayer> _audioSource;
+    audio::SoundRef _currentPlayingClip;
 };
 
 }  // namespace wick::game

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/daily_bonus_data.h"
+#include "core/data_manager.h"
+#include "core/fielder_ai_data.h"
+#include "core/live_events_data.h"
+#include "core/local_pn_data.h"
+#include "core/mode_handler.h"
+#include "core/teams_handler.h"
+#include "engine/ui/localisation.h"
+#include "modes/stadium_data.h"
+#include "support/engine/test_engine.h"
+#include "support/test_game.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+bool IsTranslated(const std::string& key) {
+    return ui::localisation::Translate(key) != key;
+}
+
+TEST(PackedData, EverySideHasElevenPlayersOfItsOwnAndALook) {
+    TestGame game;
+    std::set<std::string> names;
+    for (const CountryInfo& side : DataManager::Instance()->dataHandler_Obj.m_CountryData) {
+        SCOPED_TRACE(NameOf(side.Country));
+        EXPECT_TRUE(side.CountryFlag.Texture());
+        EXPECT_TRUE(IsTranslated(side.CountryName));
+        for (const PlayerRecord& player : GameManager::GetTeamInfo(side.Country)) {
+            EXPECT_EQ(player->Name.find_first_of("-("), std::string::npos);
+            names.insert(player->Name);
+        }
+    }
+    EXPECT_EQ(names.size(), 18 * kSquadSize);
+}
+
+TEST(PackedData, EveryMatchCanBeEnteredWithoutAdvertsAndAWinPaysMoreThanItCosts) {
+    TestGame game;
+    const auto modes = ModeHandler::SharedInstance();
+    const auto check = [](const EntryTypeInfo* entry, int winnings) {
+        ASSERT_TRUE(entry);
+        EXPECT_NE(entry->entryType, eEntryType::AD_ONLY);
+        EXPECT_EQ(entry->entryType == eEntryType::FREE, entry->m_Amount == 0);
+        EXPECT_LT(entry->m_Amount, winnings);
+    };
+    for (const eDifficulty difficulty : AllValues<eDifficulty>()) {
+        for (int overs = 0; overs <= ToInt(eOverType::OVER_20); ++overs) {
+            check(modes->GetTournamentEntryType(difficulty, overs),
+                  kGroupRounds * modes->GetTournamentMatchReward(difficulty));
+            for (const eTournament pool : AllValues<eTournament>()) {
+                for (const ePlayMode mode : AllValues<ePlayMode>()) {
+                    check(modes->GetQuickMatchEntryType(pool, mode, difficulty, overs),
+                          modes->GetQuickMatchReward(pool, mode, difficulty, overs, eMatchResult::WIN));
+                }
+            }
+        }
+        EXPECT_TRUE(game->m_FielderAIData->GetFielderAIInfo(difficulty, true));
+        EXPECT_TRUE(game->m_FielderAIData->GetFielderAIInfo(difficulty, false));
+    }
+}
+
+TEST(PackedData, TheTwentyChallengesRiseAndFitTheirOvers) {
+    TestGame game;
+    int lastTarget = 0;
+    for (const eChallengeMode mode : AllValues<eChallengeMode>()) {
+        for (int number = 0; number < 5; ++number) {
+            const Challenge* challenge = ModeHandler::SharedInstance()->GetChallengeInfo(mode, number);
+            ASSERT_TRUE(challenge);
+            const ChallengePrimaryObjective& task = challenge->PrimaryObjective;
+            SCOPED_TRACE(task.ObjectiveKey);
+            EXPECT_GT(task.RunsRequired, std::exchange(lastTarget, task.RunsRequired));
+            EXPECT_TRUE(task.InBalls % 6 == 0 && task.InBalls <= 60);
+            EXPECT_LT(challenge->unlockValue, task.Reward);
+            EXPECT_EQ(ui::localisation::Translate(task.ObjectiveKey),
+                      fmt::format("Score {} runs in {} balls", task.RunsRequired, task.InBalls));
+            EXPECT_TRUE(IsTranslated(challenge->SubObjective1.ObjectiveKey) &&
+                        IsTranslated(challenge->SubObjective2.ObjectiveKey));
+        }
+    }
+}
+
+TEST(PackedData, TheSmallTablesAreComplete) {
+    TestGame game;
+    EXPECT_EQ(game->DailyBonusData->data.DailyRewards.size(), kBonusDays);
+    EXPECT_TRUE(game->IsAnyLiveEventRunning());
+    for (const eStadium stadium : AllValues<eStadium>()) EXPECT_TRUE(game->m_StadiumData().Find(stadium));
+    EXPECT_GE(std::ranges::count_if(game->m_StadiumData().StadiumCollection, &StadiumInfo::IsAvailable), 2);
+    EXPECT_EQ(game->m_LocalPNDataList().size(), AllValues<eLocalPNId>().size());
+    for (const LocalPNInfo& entry : game->m_LocalPNDataList())
+        EXPECT_TRUE(IsTranslated(entry.m_TitleKey) && IsTranslated(entry.m_DescKey));
+}
+
+TEST(DownloadedData, ADamagedFileIsLoggedAndThePackedCopyPlays) {
+    const std::pair<std::string, std::string> files[] = {
+        {"ModesData.txt", "{ not JSON"},
+        {"ModesData.txt", R"({"TournamentData": {"QualifiedTeams": [{"Team": 0}]}})"},
+        {"TeamsData.txt", R"({"WQMTeams": [{"Team": 0, "Characters": [{"CharacterName": "Alone"}]}]})"},
+        {"StadiumData.txt", R"({"StadiumCollection": 7})"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.second);
+        TestGame game({.downloads = {file}});
+        EXPECT_TRUE(Journalled("log", file.first + " is damaged"));
+        game.Press({"Quick Match", "Play", "Play DELHI"});
+        EXPECT_EQ(game->PlayerTeam.size(), kSquadSize);
+        EXPECT_TRUE(game->isLoading);
+    }
+}
+
+}  // namespace
+}  // namespace wick::test

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "modes/achievement.h"
+#include "modes/gacha_power_ups.h"
+#include "modes/gpgs_achievement.h"
+#include "modes/spin_to_win.h"
+#include "modes/stadium_data.h"
+#include "modes/store.h"
+#include "support/engine/test_engine.h"
+#include "support/test_game.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+TEST(QuickMatch, HoldsItsFeeUntilTheGroundIsChosen) {
+    TestGame game;
+    game.Press({"Quick Match", "Overs", "Difficulty", "Mode", "PayCoins"});
+    const int fee = game->iCoinsPendingForMatchEntry;
+    ASSERT_GT(fee, 0);
+    EXPECT_EQ(game->GetCurrentCoins(), 1500);
+    EXPECT_TRUE(game.Shows(std::to_string(1500 - fee)));
+
+    game.Press({"Play DELHI"});
+    EXPECT_EQ(game->GetCurrentCoins(), 1500 - fee);
+    EXPECT_TRUE(Journalled("analytics", "quick_5_medium_bowl"));
+}
+
+TEST(QuickMatch, RefusesTheSameSideTwiceAndAFeeThatCannotBePaid) {
+    TestGame game({.coins = 10});
+    game.Press({"Quick Match", "Nations", "OpponentPrevious", "Play"});
+    EXPECT_TRUE(game.Shows("Both teams cannot be same"));
+    game.Press({"OK", "OpponentPrevious", "Overs", "PayCoins"});
+    EXPECT_EQ(game->opponentTeamIndex, eTeam::BANGLADESH);
+    game.Press({"Yes"});
+    EXPECT_EQ(CurrentScreen(), MenuState::STORE);
+    EXPECT_EQ(game->GetCurrentCoins(), 10);
+}
+
+TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
+    TestGame game({.coins = 620});
+    game.Press({"Quick Match", "Overs", "PayCoins", "Unlock MUMBAI"});
+    EXPECT_TRUE(game.Shows("Insufficient coins"));
+    game.Press({"No"});
+    game->SetCurrentCoins(600 + game->iCoinsPendingForMatchEntry);
+    game.Press({"Unlock MUMBAI", "Play MUMBAI"});
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
+    EXPECT_EQ(game->GetStadiumUseCount(eStadium::MUMBAI), 4);
+}
+
+TEST(Grounds, AnAdvertUnlockCountsDownAndThenStartsAgain) {
+    TestGame game;
+    const StadiumInfo ground{.m_Stadium = eStadium::DUBAI, .m_UnlockType = {{ePurchaseType::AD, 3, 2}}};
+    EXPECT_FALSE(game->DecrementStadiumAdRemainingCount(ground));
+    EXPECT_FALSE(game->DecrementStadiumAdRemainingCount(ground));
+    EXPECT_FALSE(ground.IsAvailable());
+    EXPECT_TRUE(game->DecrementStadiumAdRemainingCount(ground));
+    EXPECT_EQ(game->GetStadiumUseCount(eStadium::DUBAI), 2);
+    EXPECT_EQ(game->GetStadiumAdWatchCountRemaining(ground), 3);
+}
+
+TEST(Store, SellsEachBoosterOnceForItsPrice) {
+    TestGame game({.coins = 33000});
+    game.Press({"Store"});
+    for (const STORE booster : AllValues<STORE>()) {
+        const std::string buy = "Buy " + NameOf(booster);
+        game.Press({Store::IsBattingBooster(booster) ? "Batting" : "Bowling", buy, "Yes", "OK"});
+        EXPECT_FALSE(game.CanPress(buy));
+    }
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
+
+    // Winning one that is already owned offers it no second time.
+    Store::SharedInstance()->Grant(STORE::FIRE_BALL);
+    EXPECT_EQ(Store::SharedInstance()->StoreBowlingUnLockList.size(), 3);
+    game.Restart();
+    EXPECT_EQ(Store::SharedInstance()->StoreBattingUnLockList.size(), 3);
+}
+
+TEST(Wheel, PaysOnceForEachWaitWhateverTheDevicesClockSays) {
+    TestGame game({.coins = 0});
+    game.Press({"SpinToWin"});
+    SpinToWin::Instance()->CoinsProb = 99;
+    game.Press({"Spin"});
+    game.session.Step(9 * kFramesPerSecond);
+    EXPECT_GE(game->GetCurrentCoins(), 100);
+
+    game.Restart();
+    game.Press({"SpinToWin"});
+    Clock::ShiftVirtualDeviceClock(86400);
+    game.session.Step(2);
+    EXPECT_FALSE(game.CanPress("Spin"));
+    Clock::AdvanceVirtual(SpinToWin::Instance()->cooldown.WaitingTime);
+    game.session.Step(2);
+    EXPECT_TRUE(game.CanPress("Spin"));
+}
+
+TEST(Wheel, NeverDrawsAPowerUpThatIsHeldAndDrawsItAgainOnceUsed) {
+    TestEngine engine;
+    auto& powerUps = Node::Create("Wheel").Add<GachaPowerUps>();
+    std::set<int> drawn;
+    for (int draw = 0; draw < GachaPowerUps::kCount; ++draw) drawn.insert(powerUps.ChoosePowerUps());
+    EXPECT_EQ(drawn, (std::set{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(Prefs::GetString("Powers").starts_with('_'));
+    EXPECT_EQ(powerUps.ChoosePowerUps(), -1);
+
+    powerUps.UsedPower = GachaPowerUps::PowerUpOf(STORE::FIRE_BALL);
+    powerUps.RemovePowerUps();
+    EXPECT_EQ(GachaPowerUps::BoosterOf(powerUps.ChoosePowerUps()), STORE::FIRE_BALL);
+}
+
+TEST(Achievements, EachIsReportedOnceAndShownByTheGamesService) {
+    TestGame game({.deviceSettings = {{"reachable", "true"}}});
+    auto& achievements = Node::Create("Achievements").Add<Achievement>();
+    for (const ACHIEVEMENTS id : AllValues<ACHIEVEMENTS>()) {
+        achievements.UnLock(id);
+        achievements.UnLock(id);
+    }
+    EXPECT_EQ(achievements.achievementList.size(), GPGSAchievement::AchievementArray.size());
+
+    game.Restart();
+    game.Press({"GamesService", "Achievements"});
+    EXPECT_TRUE(game.Shows("26 OF 26"));
+    game.Back();
+    EXPECT_EQ(CurrentScreen(), MenuState::GPGS);
+    game.Press({"Back"});
+    EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+}
+
+}  // namespace
+}  // namespace wick::test

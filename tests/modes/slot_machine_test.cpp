@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "modes/gacha_manager.h"
+#include "modes/gacha_outcome.h"
+#include "support/test_game.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+GachaManager& BuildMachine() {
+    const Assembly assembly;
+    Node& root = Node::Create("SlotMachine");
+    auto& machine = root.Add<GachaManager>();
+    machine.LockGacha = root.AddChild("Lock");
+    machine.FreeSpin = root.AddChild("FreeSpin_Normal").Add<render::MeshRenderer>();
+    machine.Timer = root.AddChild("Timer").Add<ui::Text>();
+    machine.mainCam = render::Camera::Main();
+    return machine;
+}
+
+// From the virtual screen.
+void TapAt(TestGame& game, Vec2 point) {
+    game.session.Tap({point.x * 1280 / 960, point.y * 720 / 640});
+}
+
+TEST(SlotMachine, TheTwoRollsChooseTheOutcome) {
+    const struct {
+        int first, second, runsIndex;
+    } cases[] = {{90, 5, 6}, {90, 6, 0}, {1, 75, 4}, {1, 76, -1}, {1, 96, 5}, {91, 97, -1}, {91, 98, 6}};
+    for (const auto& [first, second, runsIndex] : cases) {
+        const GachaOutcome outcome = RollGacha(first, second, 90);
+        EXPECT_EQ(outcome.isPowerUp ? -1 : outcome.runsIndex, runsIndex) << first << ", " << second;
+    }
+}
+
+TEST(SlotMachine, ASpinCostsTheBallAndItsClaimPaysAndLocks) {
+    TestGame game({.coins = 0, .prefs = {{"totalBalls", 1}}});
+    game->objHomeScreen->SetActive(false);
+    GachaManager& machine = BuildMachine();
+    machine.Coins.fill(2);
+    game.session.Step(2);
+
+    TapAt(game, {500, 470});
+    EXPECT_EQ(Prefs::GetInt("totalBalls"), 0);
+    game.session.Step(6 * kFramesPerSecond);
+    TapAt(game, {500, 530});
+    EXPECT_TRUE(machine.GachaLock);
+    EXPECT_EQ(game->GetCurrentCoins(), Prefs::GetString("Powers").empty() ? 200 : 0);
+
+    Clock::AdvanceVirtual(machine.cooldown.WaitingTime);
+    game.session.Step();
+    EXPECT_EQ(machine.totalBalls, 1);
+}
+
+}  // namespace
+}  // namespace wick::test
