@@ -67,13 +67,6 @@ void AdjustQualitySettings(int quality) {
     render::RenderSettings::Current().qualityPreset = quality <= 0 ? 0 : presetByMemory;
 }
 
-// The ratings know only the chips of phones, so any hardware renderer is taken to be fast.
-bool ForceHighQuality(std::string_view gpu) {
-    const bool software =
-        gpu.empty() || Contains(gpu, "llvmpipe") || Contains(gpu, "softpipe") || Contains(gpu, "software");
-    return DeviceSettings::GetBool("highQuality", !software && !FamilyOf(gpu));
-}
-
 }  // namespace
 
 int QualityLevel::m_iQualityLevel() {
@@ -95,13 +88,13 @@ int QualityLevel::GetQualityLevel(std::string_view lowerCaseGpuName) {
 void QualityLevel::Initialize() {
     const std::string gpu = ToLower(Application::GraphicsDeviceName());
     const std::string_view family = FamilyOf(gpu) ? FamilyOf(gpu)->mark : "";
-    const bool forced = ForceHighQuality(gpu);
+    const bool ForceHighQuality = DeviceSettings::GetBool("highQuality", false);
 
     int quality = GetQualityLevel(gpu);
-    SetShaderKeywords(forced ? EHighLOD_HighPP : quality, family == "mali");
+    SetShaderKeywords(ForceHighQuality ? EHighLOD_HighPP : quality, family == "mali");
     if (family == "tegra" && Application::SystemMemoryMb() > kRoomyTegraMemoryMb) quality = EHighLOD_HighPP;
     if (Screen::Height() < kLeastScreenHeight) quality = ELowLOD;
-    AdjustQualitySettings(forced ? EHighLOD_HighPP : quality);
+    AdjustQualitySettings(ForceHighQuality ? EHighLOD_HighPP : quality);
 }
 
 }  // namespace wick::game

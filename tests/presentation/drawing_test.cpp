@@ -101,7 +101,7 @@ TEST(Drawing, EveryGroundHasACardAndIsPlayableByDayAndByNight) {
             const Image picture = studio.Shoot();
             const Color pitch = studio.Seen(picture, {});
             const Color grass = studio.Seen(picture, {18, 0, -22});
-            EXPECT_GT(pitch.r, 0.6f);
+            EXPECT_GT(pitch.r, 0.5f);
             EXPECT_GT(grass.g, std::max(grass.r + 0.1f, 0.35f));
             EXPECT_TRUE(Texture::Load(ground::CardPath(look.name)));
             EXPECT_FALSE(test::Journalled("log", "damaged"));

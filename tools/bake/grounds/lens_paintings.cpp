@@ -25,7 +25,7 @@ render::Image PaintColourGrade() {
         const Rgb color = Rgb(cell) / static_cast<float>(kSteps - 1);
         const Rgb curved = glm::mix(color, glm::smoothstep(Rgb(0), Rgb(1), color), 0.3f);
         const float light = glm::dot(color, Rgb(0.3f, 0.59f, 0.11f));
-        return Rgba(curved + glm::mix(Rgb(-0.005f, 0.004f, 0.03f), Rgb(0.07f, 0.022f, -0.02f), light), 1);
+        return Rgba(curved + glm::mix(Rgb(-0.005f, 0.004f, 0.03f), Rgb(0.05f, 0.018f, -0.015f), light), 1);
     });
     return canvas.ToImage();
 }

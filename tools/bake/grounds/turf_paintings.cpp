@@ -12,10 +12,10 @@ constexpr glm::ivec2 kPitchPixels{512, 2048};
 constexpr float kPitchHalfWidth = 1.52f;
 constexpr float kPitchHalfLength = 11.3f;
 
-constexpr Rgb kClay = Hex(0xc6ad80);
-constexpr Rgb kRolledGrass = Hex(0xa4a468);
-constexpr Rgb kDust = Hex(0xd8c5a0);
-constexpr Rgb kScuffed = Hex(0x94774f);
+constexpr Rgb kClay = Hex(0xb49d74);
+constexpr Rgb kRolledGrass = Hex(0x96975f);
+constexpr Rgb kDust = Hex(0xc2b08e);
+constexpr Rgb kScuffed = Hex(0x8a704c);
 
 /// 1 at the middle of an oval, falling to 0 at its edge.
 float Patch(vec2 place, vec2 centre, vec2 radii) {
@@ -74,8 +74,8 @@ render::Image PaintGrass() {
         const float clumps = Turbulence(share * vec2(16, 8), 4, 1.1f, {16, 8});
         const float blades = Turbulence(share * vec2(256, 96), 2, 0.9f, {256, 96});
         const float dry = Turbulence(share * vec2(12, 6) + 5.0f, 5, 0.85f, {12, 6});
-        const float level = 1 + 0.075f * clumps + 0.13f * blades;
-        return Rgba(Rgb(1 + 0.1f * dry, 1 + 0.02f * dry, 1 + 0.05f * dry) * level * ground::kGrassLevel, 1);
+        const float level = 1 + 0.055f * clumps + 0.11f * blades;
+        return Rgba(Rgb(1 + 0.075f * dry, 1 + 0.02f * dry, 1 + 0.05f * dry) * level * ground::kGrassLevel, 1);
     });
     return canvas.ToImage();
 }

@@ -84,7 +84,9 @@ struct Renderer::Backend final : Graphics {
         const Texture& target = camera.targetTexture ? *camera.targetTexture : *frame;
         const Rect area = camera.PixelRect();
         const glm::ivec2 areaSize = glm::round(glm::vec2(area.width, area.height));
-        const glm::ivec2 size = glm::round(glm::vec2(areaSize) * RenderScale(frame->Size()));
+        // An inset is too small to be worth drawing any smaller.
+        const glm::vec2 scale = areaSize == target.Size() ? RenderScale(frame->Size()) : glm::vec2(1);
+        const glm::ivec2 size = glm::round(glm::vec2(areaSize) * scale);
         if (size.x < 1 || size.y < 1) return;
 
         ImageEffect* effect = EnabledEffectOf(camera);
