@@ -13,7 +13,11 @@ namespace wick::game {
 namespace {
 
 constexpr int kStartUpScene = 1;
-constexpr float kTurnRate = 4;  // of the way to a fielder, a second
+
+// Closing in on a fielder who has the ball. The rates are shares of the way a second.
+constexpr float kTurnRate = 4;
+constexpr float kCloseUpRate = 2;
+constexpr float kCloseUpHeight = 7;  // metres from the bottom of the picture to the top
 
 // From the centre of the ground, in metres.
 constexpr float kShotCameraFrom = 5;
@@ -26,6 +30,11 @@ const CamSo& Views() {
 
 const BowlerCamConfig& ForThisBowler(const BowlerCamPair& views) {
     return TheBowler().IsSpinner() ? views.Slow : views.Fast;
+}
+
+// For a camera that is looking straight at its target.
+void LeaveHeadroom(render::Camera& camera, const BowlerCamConfig& view) {
+    camera.node().Rotate({camera.fieldOfView * (0.5f - view.headroom), 0, 0});
 }
 
 const CamShotsData* ShotViewOf(const Node& marker) {
@@ -123,12 +132,14 @@ void CameraSystem2::ShowFixedView(const CameraConfig& view) {
 
 void CameraSystem2::ShowPitch() {
     ThrownByBowler = OncePerThrow = false;
-    // The last shot's bearing would show the next one from the wrong camera for a step.
+    // What is remembered of the last shot would show the next one from the wrong camera.
     BallIsUpOrDown = BallIsLeftOrRight = 0;
+    Cur_CamPos = tempPos = FrontShotMarker();
     if (CamManager::Instance()->ShowingTut) return;
 
     const BowlerCamConfig& view = ForThisBowler(Views().pitchView);
     ShowFixedView({view.BowlerCam, view.Start_FOV, view.TargetForCam, view.OffsetForCamPos});
+    LeaveHeadroom(*MyCam, view);
     FovAngle = ForThisBowler(Views().followBowler).Start_FOV;
     FoolowBowl = true;
 }
@@ -145,6 +156,7 @@ void CameraSystem2::FollowBowler() {
 
     MyCam->fieldOfView = FovAngle = Lerp(FovAngle, view.End_FOV, view.RateAtWhichFOVMove * kFixedStep);
     node().LookAt(TargetToLook->Position());
+    LeaveHeadroom(*MyCam, view);
 }
 
 void CameraSystem2::ShowBowlersThrow() {
@@ -192,8 +204,11 @@ void CameraSystem2::FollowBall() {
 
 void CameraSystem2::TurnTowardsTarget() {
     if (!TargetToLookCam) return;
-    const Quat facing = Quat::LookRotation(TargetToLookCam->Position() - node().Position());
-    node().SetRotation(Slerp(node().Rotation(), facing, kTurnRate * kFixedStep));
+    const Vec3 sightLine = TargetToLookCam->Position() + kUp - node().Position();
+    node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(sightLine), kTurnRate * kFixedStep));
+
+    const float closeUp = 2 * std::atan2(kCloseUpHeight / 2, sightLine.Length()) * kRadToDeg;
+    MyCam->fieldOfView = Lerp(MyCam->fieldOfView, closeUp, kCloseUpRate * kFixedStep);
 }
 
 void CameraSystem2::ZoomIn() {

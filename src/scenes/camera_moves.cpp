@@ -31,7 +31,7 @@ anim::ClipRef MakeCameraClip(std::string name, const CameraMove& move, const std
 render::Camera& AddCamera(Node& parent, std::string name, float depth) {
     auto& camera = parent.AddChild(std::move(name)).Add<render::Camera>();
     camera.depth = depth;
-    camera.cullingMask &= ~(1u << kFieldMapLayer);
+    camera.cullingMask &= ~(1u << kFieldMapLayer | 1u << kRunsViewLayer);
     camera.SetEnabled(false);
     if (depth < kInsetDepth) PostProcessingScriptable::AddForMatch(camera.node());
     return camera;

@@ -11,8 +11,11 @@
 // Camera work written as a director would: where the camera is, what it looks at, and through what lens.
 namespace wick::game::match_scene {
 
-// The layer of what only the field map shows.
+// The layers by which a camera leaves people out, and those of what only an inset shows.
+inline constexpr int kBatsmenLayer = 18;
+inline constexpr int kFieldersLayer = 19;  // with the umpire
 inline constexpr int kFieldMapLayer = 20;
+inline constexpr int kRunsViewLayer = 21;
 
 // Cameras are drawn by rising depth, over the main one at -1.
 inline constexpr float kCutawayDepth = 2;

@@ -4,9 +4,12 @@
 #include "match/control/stumps.h"
 #include "match/control/umpire.h"
 #include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
+#include "match/delivery/runner.h"
 #include "modes/achievement.h"
 #include "presentation/effects.h"
 #include "presentation/material_checker.h"
+#include "scenes/camera_moves.h"
 #include "scenes/match_scene_tuning.h"
 
 namespace wick::game {
@@ -28,7 +31,7 @@ void AddUmpire(Node& root, const cast::Outfit& outfit) {
     Node& node = root.AddChild("Umpire", match_scene::kUmpireSpot);
     const cast::Figure figure = cast::BuildUmpire(node, outfit);
     figure.model->Add<AnimEventListener>().objReceiver = node;
-    node.Add<Umpire>().Umpire_Animator = figure.animator;
+    node.SetLayer(match_scene::kFieldersLayer).Add<Umpire>().Umpire_Animator = figure.animator;
 }
 
 void AddStrikersWicket(Node& root) {
@@ -67,6 +70,10 @@ void AddOfficials(Node& root, const MatchActors& actors) {
     root.AddChild("Achievements").Add<Achievement>();
     root.AddChild("Effects").Add<Effects>();
 
+    for (Node* batsman : {&actors.playerStriker->node(), &actors.opponentStriker->node(), &actors.runner->node()}) {
+        batsman->SetLayer(match_scene::kBatsmenLayer);
+    }
+    actors.bowler->node().SetLayer(match_scene::kFieldersLayer);
     CameraManager& cameras = match_scene::AddMainCamera(root, actors);
     match_scene::AddCutaways(root, cameras);
     match_scene::AddInsets(root, actors, match, cameras);

@@ -20,14 +20,18 @@ namespace {
 
 using enum SHOTS_CAMERA_POS;
 
-// High enough to see over the umpire and to read a length, and far enough for the lens to keep both ends large.
-constexpr Vec3 kBehindBowlersArm{0, 12, -50};
-constexpr Vec3 kPitchAim{0, 0, 5};
+// Before the ball: steep and close, so that a length can be read and set.
+constexpr Vec3 kOverThePitch{0, 9.5f, -16};
+constexpr float kPitchViewFov = 17;
+
+// For the delivery: high enough to see over the umpire, and far enough for the lens to keep both ends large.
+constexpr Vec3 kBehindBowlersArm{0, 11, -52};
+constexpr Vec3 kPitchAim{0, 0.4f, tuning::kStance.z};
 
 // The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
 // their distance.
 const std::vector<CamShotsData> kShotCameras = {
-    {CAM_POS_1, {0, 56, -104}, CAM_TARGET::BALL, 11},  {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
+    {CAM_POS_1, {0, 40, -91}, CAM_TARGET::BALL, 11},   {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
     {CAM_POS_3, {80, 34, 22}, CAM_TARGET::BALL, 15},                                                      // east
     {CAM_POS_4, {-20, 12, -34}, CAM_TARGET::BALL, 20},  // these two show the bowler's throw
     {CAM_POS_5, {20, 12, -34}, CAM_TARGET::BALL, 20},
@@ -41,21 +45,32 @@ constexpr Vec3 kInfieldSize{70, 80, 70};
 
 constexpr Framing kFromBehindBatsman{{0, 3.2f, 17}, {0, 0.5f, 0}, 65};
 
+BowlerCamConfig PitchView(CAM_POS marker) {
+    return {.BowlerCam = marker,
+            .TargetForCam = CAM_TARGET::PITCH,
+            .OffsetForCamPos = kOverThePitch - kBehindBowlersArm,
+            .headroom = 0.42f,
+            .Start_FOV = kPitchViewFov};
+}
+
+// The zoom is cut short when the ball is half-way down the pitch, at about 8 degrees. Aiming for far less keeps its
+// pace even, so that the bowler stays in the picture as he runs in.
+BowlerCamConfig RunUpView(CAM_POS marker, float startFov, float rate) {
+    return {.BowlerCam = marker,
+            .TargetForCam = CAM_TARGET::PITCH,
+            .headroom = 0.3f,
+            .Start_FOV = startFov,
+            .End_FOV = 3,
+            .RateAtWhichFOVMove = rate,
+            .StopCameraFollowingDist = 100};
+}
+
 CamSo MakeViews() {
-    const auto behindArm = [](CAM_POS marker, float startFov, float endFov) {
-        return BowlerCamConfig{.BowlerCam = marker,
-                               .TargetForCam = CAM_TARGET::PITCH,
-                               .Start_FOV = startFov,
-                               .End_FOV = endFov,
-                               .RateAtWhichFOVMove = 0.7f,
-                               .StopCameraFollowingDist = 100};
-    };
-    const BowlerCamPair delivery{behindArm(CAM_POS::FAST_BOWLER_POS, 12, 6.4f),
-                                 behindArm(CAM_POS::SLOW_BOWLER_POS, 11, 6.2f)};
     return {.groundView = {CAM_POS::SHOW_GROUND_VIEW, 48, CAM_TARGET::TOSS_UMPIRE},
             .walkIn = {CAM_POS::BATS_MAN_ENTRY, 30, CAM_TARGET::BATSMAN},
-            .pitchView = delivery,
-            .followBowler = delivery,
+            .pitchView = {PitchView(CAM_POS::FAST_BOWLER_POS), PitchView(CAM_POS::SLOW_BOWLER_POS)},
+            .followBowler = {RunUpView(CAM_POS::FAST_BOWLER_POS, 17, 0.29f),
+                             RunUpView(CAM_POS::SLOW_BOWLER_POS, 13, 0.25f)},
             .ShotsCamData = kShotCameras,
             .walkOff = {CAM_POS::BATSMAN_OUT, 30, CAM_TARGET::BATSMAN},
             .toss = {CAM_POS::TOSS, 32, CAM_TARGET::TOSS_UMPIRE}};
@@ -98,12 +113,12 @@ void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
 
 void AddLessonView(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
     auto& config = markers.Add<CamConfig>();
-    config.FovForPitch = config.FovForBowler = config.FovForBall = config.FovForTut = 11;
-    const Ref<Node> pitch = markers.AddChild("Lesson's aim", kPitchAim);
+    config.FovForPitch = config.FovForBowler = config.FovForBall = config.FovForTut = kPitchViewFov;
+    const Ref<Node> pitch = markers.AddChild("Lesson's aim", kPitchAim.WithY(0).WithZ(8.5f));
     config.TargetsToLookAt = {pitch, actors.bowler->node(), actors.ball->node(), pitch};
 
     auto& lessonRig = rig.node().Add<CamManager>();
-    lessonRig.CameraPosForShots = markers.AddChild("Lesson's camera", kBehindBowlersArm);
+    lessonRig.CameraPosForShots = markers.AddChild("Lesson's camera", kOverThePitch);
     lessonRig.Center = markers;
     lessonRig.Bowler = actors.bowler->node();
     lessonRig.Ball = actors.ball->node();

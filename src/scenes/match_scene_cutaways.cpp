@@ -55,7 +55,7 @@ std::vector<CameraMove> WalkInMoves() {
     const Walk pair{(tuning::kStrikerEntrance + tuning::kRunnerEntrance) / 2, tuning::kEntranceYaw};
     return {
         {3.2f, {{pair(1.5f, 0.8f, 8), pair(0, 1.15f, 0), 24}, {pair(2.2f, 0.9f, 11.5f), pair(0, 1.15f, 5), 27}}},
-        {3, {{pair(-2.4f, 1.5f, -1), pair(0, 1.2f, 7), 32}, {pair(-2.8f, 2.4f, 2), pair(0, 1.2f, 12), 34}}},
+        {3, {{pair(0.6f, 1.2f, -0.5f), pair(0, 1.2f, 7), 32}, {pair(0.2f, 2.2f, 2.5f), pair(0, 1.3f, 12), 32}}},
     };
 }
 
@@ -71,7 +71,7 @@ CameraMove UmpireMove() {
     const Walk umpire{kUmpireSpot, 0};
     return {
         4,
-        {{umpire(0.5f, 1.45f, 4.4f), umpire(0, 1.35f, 0), 38}, {umpire(0.2f, 1.45f, 4.1f), umpire(0, 1.38f, 0), 37}}};
+        {{umpire(0.5f, 1.45f, 4.4f), umpire(0, 1.35f, 0), 34}, {umpire(0.2f, 1.45f, 4.1f), umpire(0, 1.38f, 0), 34}}};
 }
 
 render::Camera& AddCutaway(Node& parent, const std::string& name, const std::vector<CameraMove>& moves) {

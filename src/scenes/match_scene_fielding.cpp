@@ -11,6 +11,7 @@
 #include "match/fielding/idle_shuffle.h"
 #include "match/fielding/wicket_keeper.h"
 #include "presentation/material_checker.h"
+#include "scenes/camera_moves.h"
 #include "scenes/match_officials.h"
 #include "scenes/match_scene_pieces.h"
 #include "scenes/match_scene_tuning.h"
@@ -115,7 +116,7 @@ Node& AddDeadZone(Node& side, std::string name, Vec3 keeper) {
 }  // namespace
 
 void AddFieldingSide(Node& root, const MatchActors& actors, InGamecontroller& match, MaterialChecker& wardrobe) {
-    Node& side = root.AddChild("Fielding side");
+    Node& side = root.AddChild("Fielding side").SetLayer(kFieldersLayer);
     AddFieldSettings(side, match);
     for (const FieldSpot& spot : FieldSettings().front().spots) {
         wardrobe.fielderRenderers.push_back(AddFielder(side, match, actors.fieldingOutfit, cast::Headwear::Cap));

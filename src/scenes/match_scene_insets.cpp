@@ -15,13 +15,14 @@ namespace {
 
 // In pixels of a screen 720 high: from the anchor on its top edge to the inset's top left corner, and the size.
 constexpr Rect kMapPlace{-166, 14, 150, 150};
-constexpr Rect kRunsPlace{-190, 12, 380, 84};
+constexpr Rect kRunsPlace{-240, 14, 480, 62};
 constexpr float kDesignHeight = 720;
 
 constexpr Color kRope = Color::Hex(0xf2f4f8);
 constexpr Color kOutfield = Color::Hex(0x1d5a32);
 constexpr Color kInfield = Color::Hex(0x2a7441);
 constexpr Color kPitch = Color::Hex(0xd2bb86);
+constexpr Color kRunsBackdrop = Color::Hex(0x3b4d6e);
 constexpr Color kFielderDot = Color::Hex(0xffc53d);
 
 // Keeps an inset's shape and place whatever the shape of the window.
@@ -73,15 +74,35 @@ render::Camera& AddFieldMap(Node& insets, const MatchActors& actors, const InGam
     return camera;
 }
 
-// From square of the wicket, with both creases in the picture and little else drawn.
+// A board behind the batsmen, by its height above the ground and its place along the pitch.
+void AddRunsBoard(Node& insets, Rect shape, Color color, float depth) {
+    Node& board = insets.AddChild("Runs view board", {-depth, shape.Centre().y, shape.Centre().x});
+    board.SetLayer(kRunsViewLayer).SetLocalEuler({0, 270, 0}).SetLocalScale({shape.width, shape.height, 1});
+    board.Add<render::MeshRenderer>(render::Mesh::Quad(),
+                                    render::Material::Unlit(nullptr, color, render::Blend::Opaque));
+}
+
+// The two batsmen from square of the wicket, against a diagram of the pitch that shows where they are safe.
 render::Camera& AddRunsView(Node& insets) {
+    constexpr float kHalfLength = 11.5f;
+    constexpr float kHalfHeight = kHalfLength * kRunsPlace.height / kRunsPlace.width;
+    constexpr float kFoot = -0.55f;
+    AddRunsBoard(insets, {-kHalfLength, kFoot, 2 * kHalfLength, -kFoot}, kPitch, 6);
+    for (const float end : {-1.0f, 1.0f}) {
+        const float groundLength = kHalfLength - tuning::kSafeZ;
+        const float groundFrom = end > 0 ? tuning::kSafeZ : -kHalfLength;
+        AddRunsBoard(insets, {groundFrom, 0, groundLength, 2 * kHalfHeight}, kInfield, 6);
+        AddRunsBoard(insets, {end * tuning::kSafeZ - 0.06f, kFoot, 0.12f, 2 * kHalfHeight}, kRope, 5);
+        AddRunsBoard(insets, {end * tuning::kStumpsZ - 0.07f, 0, 0.14f, cast::kWicketSize.y}, kFielderDot, 5);
+    }
+
     render::Camera& camera = AddCamera(insets, "BatsManRunningCamera", kInsetDepth);
-    camera.node().SetLocalPosition({16, 1.7f, 0}).Add<InsetFrame>(0.5f, kRunsPlace);
-    camera.fieldOfView = 20;
-    camera.nearClipPlane = 8;
-    camera.farClipPlane = 70;
+    camera.node().SetLocalPosition({16, kFoot + kHalfHeight, 0}).Add<InsetFrame>(0.5f, kRunsPlace);
+    camera.orthographic = true;
+    camera.orthographicSize = kHalfHeight;
+    camera.cullingMask = 1u << kBatsmenLayer | 1u << kRunsViewLayer;
     camera.clearMode = render::ClearMode::SolidColor;
-    camera.backgroundColor = Color::Hex(0x0d1b33);
+    camera.backgroundColor = kRunsBackdrop;
     return camera;
 }
 

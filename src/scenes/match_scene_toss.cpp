@@ -32,9 +32,12 @@ void BuildCamera(Node& container) {
                              {from(-1.4f, 1.1f, -4.4f), from(0, 1.9f, 0), 44},
                              {from(-1.2f, 1.3f, -4.3f), from(0, 1.1f, 0), 38},
                              {from(-1.1f, 1.5f, -4.2f), from(0, 1, 0), 35}}};
-    AddCameraRig(container, CameraManager::kTossRigName,
-                 {MakeCameraClip("Toss_Cam1_1", approach, kRigCameraName),
-                  MakeCameraClip("Toss_Cam1_2", flight, kRigCameraName)});
+    render::Camera& camera = AddCameraRig(container, CameraManager::kTossRigName,
+                                          {MakeCameraClip("Toss_Cam1_1", approach, kRigCameraName),
+                                           MakeCameraClip("Toss_Cam1_2", flight, kRigCameraName)});
+
+    // The players have not taken the field yet.
+    camera.cullingMask &= ~(1u << kBatsmenLayer | 1u << kFieldersLayer);
 }
 
 }  // namespace

@@ -105,14 +105,15 @@ TEST(Resume, KillAroundTheInningsBreakLeadsToTheSameChase) {
         const bool playerBattedFirst = TheMatch().isPlayerBatting;
         TheMatch().NoOfOversDone = TheMatch().TotalOversToPlay - 1;
         TheMatch().BallsTypeList.assign(kBallsPerOver - 1, BALL_TYPE::GOOD_BALL);
-        match.Bowl().HitFour();
+        TheMatch().CurrentMatchRuns = 20;
+        match.Bowl();
         TheMatch().isFreeHit = true;
-        match.Finish();
+        const int total = 20 + match.Finish().runs;
         match.PlayUntil([&] { return TheMatch().currentState == moment; });
         match.KillAndResume();
 
         EXPECT_NE(TheMatch().isPlayerBatting, playerBattedFirst);
-        EXPECT_EQ(TheMatch().TargetRuns, 5);
+        EXPECT_EQ(TheMatch().TargetRuns, total + 1);
         EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
         EXPECT_FALSE(TheMatch().isFreeHit);
     }

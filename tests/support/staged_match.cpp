@@ -134,7 +134,7 @@ void StagedMatch::QuitAndResume() {
 }
 
 void StagedMatch::KillAndResume() {
-    const std::filesystem::path survivor = session.DataFolder() / "prefs-when-killed.json";
+    const std::filesystem::path survivor = session.DataFolder() / fmt::format("prefs-at-kill-{}.json", ++kills);
     if (!WriteFileSafely(survivor, Prefs::ToJson().Dump()))
         throw std::runtime_error("cannot write " + survivor.string());
     session.Restart();

@@ -54,6 +54,7 @@ private:
     static void PutBall(Vec3 position, Vec3 velocity);
 
     std::size_t finished = 0;
+    int kills = 0;
 };
 
 }  // namespace wick::test

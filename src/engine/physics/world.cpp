@@ -47,7 +47,9 @@ float InnerRadius(const Shape& shape) {
 
 }  // namespace
 
-World& World::Current() { return PerRun<World>(); }
+World& World::Current() {
+    return PerRun<World>();
+}
 
 World::World() {
     OnPhase(Phase::Physics).Add([this] { Step(); });
@@ -66,14 +68,17 @@ void World::Remove(const Collider& collider) {
     }
 }
 
-void World::Add(Body& body) { m_bodies.emplace_back(body); }
+void World::Add(Body& body) {
+    m_bodies.emplace_back(body);
+}
 
 void World::Remove(const Body& body) {
     std::erase_if(m_bodies, [&](const Ref<Body>& other) { return other.Get() == &body; });
 }
 
 Ref<Collider> World::ProbeOf(const Body& body) const {
-    const auto found = std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
+    const auto found =
+        std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
     return found == m_colliders.end() ? nullptr : found->collider;
 }
 
@@ -86,10 +91,11 @@ void World::Step() {
         const Ref<Collider> probe = ProbeOf(*body);
         if (probe && !body->IsKinematic()) Move(*body, *probe);
 
-        if (probe && probe->IsLive() && body->detectCollisions) {
-            UpdateOverlaps(*body, *probe);
-        } else {
+        // A body that is not detecting hears later of the triggers that it has left meanwhile.
+        if (!probe || !probe->IsLive()) {
             body->m_inside.clear();
+        } else if (body->detectCollisions) {
+            UpdateOverlaps(*body, *probe);
         }
     }
 }
@@ -135,7 +141,8 @@ std::vector<World::Crossing> World::Crossings(const Collider& probe, const Leg& 
     std::vector<Crossing> crossings;
     for (const auto& [collider, carried, shape] : m_colliders) {
         if (!collider->isTrigger || collider.Get() == &probe) continue;
-        const auto fraction = shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, leg.end.position - start, radius);
+        const auto fraction =
+            shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, leg.end.position - start, radius);
         if (fraction) crossings.push_back({*fraction, collider});
     }
     std::ranges::stable_sort(crossings, {}, &Crossing::fraction);

@@ -19,6 +19,7 @@
 #include "presentation/audio_manager.h"
 #include "presentation/camera_manager.h"
 #include "presentation/cheer_girls.h"
+#include "presentation/material_checker.h"
 #include "screens/bats_man_hand_tutorial.h"
 
 namespace wick::game {
@@ -172,6 +173,7 @@ void InGamecontroller::EnterResumedMatch() {
 void InGamecontroller::EnterGroundView() {
     _currentState = &InGamecontroller::showEntireGroundView;
     if (Time::Scale() != 1) TheGame().setTimeScale(1);
+    MaterialChecker::Instance()->AssignTexToMat(isPlayerBatting, false);  // the players are in the picture
     TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW);
     AudioManager::Instance()->StopAudio(eAudioSource::MENU_MUSIC);
     AudioManager::Instance()->PlayAudio(node(), eAudioSource::INGAME_MUSIC, eSoundName::INGAME_CROWD_MUSIC, true);

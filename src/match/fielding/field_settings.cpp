@@ -40,7 +40,7 @@ constexpr FieldSetting kSettings[] = {
     {"Open 1", {kSlip, kThirdMan, kPoint, kCover, kMidOff, kMidOn, kMidWicket, kSquareLeg, kFineLeg}},
     {"Open 2", {kSlip, kGully, kPoint, kShortCover, kExtraCover, kMidOff, kMidOn, kMidWicket, kFineLeg}},
     {"Open 3",
-     {kPoint, kCover, kMidOff, kMidOn, kShortMidWicket, kDeepMidWicket, kSquareLeg, kDeepSquareLeg, kShortFineLeg}},
+     {kShortThird, kPoint, kCover, kMidOff, kMidOn, kShortMidWicket, kDeepMidWicket, kDeepSquareLeg, kShortFineLeg}},
     {"Open 4", {kShortThird, kPoint, kCover, kExtraCover, kMidOff, kMidOn, kMidWicket, kSquareLeg, kShortFineLeg}},
     {"Defend 1",
      {kShortThird, kPoint, kDeepCover, kExtraCover, kLongOff, kLongOn, kDeepMidWicket, kDeepSquareLeg, kShortFineLeg}},
