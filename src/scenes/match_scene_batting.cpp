@@ -1,5 +1,6 @@
 // The two sides' strikers, and the non-striker.
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/body.h"
@@ -56,7 +57,7 @@ Node& AddShotColliders(Node& striker) {
     Node& parent = striker.AddChild("Shot colliders");
     for (const Shot& shot : AllShots()) {
         const Vec3 hit = cast::HitPointOf(shot.clip);
-        const Vec3 centre{kBatZ - kStance.z + kColliderParentLead, hit.y, hit.x};
+        const Vec3 centre{kBatZ - kStance.z + kColliderParentLead, std::min(hit.y, kHighestBatY), hit.x};
         auto& box =
             AddZone(parent, node_name::kShotColliderPrefix + NameOf(shot.state), tag::kBat, centre, {1, 1, kBatDepth});
         box.node().SetLocalEuler({0, 90, 0});

@@ -21,10 +21,10 @@ using namespace theme;
 
 constexpr float kDecalHeight = 0.012f;
 // The pitch is seen from far down its length, so what lies on it is drawn long to look round.
-constexpr float kForeshortening = 2.6f;
-constexpr float kCursorWidth = 0.55f;
+constexpr float kForeshortening = 2.4f;
+constexpr float kCursorWidth = 0.7f;
 constexpr int kCursorCells = 6;
-constexpr float kArrowLength = 2.2f;
+constexpr float kArrowLength = 2.8f;
 constexpr float kArrowSwingRate = 1.3f;  // it moves on every GUI event, of which a frame has two
 constexpr int kBelowTheMenus = -1;
 
@@ -58,7 +58,7 @@ Node& AddSpinArrow(Node& cursor, BallIndicatorScript& controls) {
     controls.Indicator = controls.BallDirectionObj->AddChild("Swing");
     controls.SpinDirObj = controls.Indicator->AddChild("Turf").SetLocalEuler({90, 0, 0}).AddChild("Tilt");
 
-    Node& arrow = AddDecal(*controls.SpinDirObj, "Arrow", "match/spin_arrow", {0.42f, kArrowLength});
+    Node& arrow = AddDecal(*controls.SpinDirObj, "Arrow", "match/spin_arrow", {0.6f, kArrowLength});
     arrow.SetRotation({}).SetPosition(cursor.Position().WithY(kDecalHeight) + kForward * kArrowLength / 2);
     for (std::size_t i = 0; i < controls.Pos.size(); ++i) {
         controls.Pos.at(i) = controls.BallDirectionObj->AddChild("Direction mark", {static_cast<float>(i) - 2, -4, 0});

@@ -22,12 +22,13 @@ using test::TestMatch;
 using Decisions = std::vector<UMPIRE_DECISION>;
 
 constexpr float kAtTheStumps = -0.08f;  // to a right-hander, and clear of his pads
+constexpr float kOnOffStump = -0.2f;
 constexpr float kOutsideOff = -0.6f;
 
 // Lets the computer run up, and moves its delivery to a full, straight one on that line.
 void RunUp(TestMatch& match, float line) {
     match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::START_BOWLING; });
-    TheBall().BallCursor->SetPosition({TheStriker().IsLeftHanded() ? -line : line, 0.05f, 7.6f});
+    TheBall().BallCursor->SetPosition({TheStriker().IsLeftHanded() ? -line : line, 0.05f, 7.3f});
     TheBowlingControls().ballSpinDirection = 0;
 }
 
@@ -117,7 +118,7 @@ TEST(Batting, EveryShotMeetsABallInItsLineWithEitherHandAndEitherCollision) {
                 match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::SHOW_PITCH; });
                 TheStriker().setBatsManType(hand);
                 TheMatch().TargetRuns = 1000;
-                Bowl(match, kAtTheStumps);
+                Bowl(match, kOnOffStump);
                 TheMatch().isFreeHit = true;
                 TheStriker().ArcadeModeControls(shot.state);
                 EXPECT_TRUE(match.FinishBall().struck);

@@ -26,12 +26,13 @@ using namespace game;
 // Seconds.
 constexpr float kStrokeLead = 0.25f;
 constexpr float kGestureTime = 3.0f / kFramesPerSecond;
-constexpr float kRunTime = 2.7f;
+constexpr float kRunTime = 3;
 constexpr float kPickUpAndTake = 1.3f;
 
 constexpr float kSwipeLength = 140;  // pixels
 constexpr float kYawOfRightwardSwipe = 70;
 constexpr float kStraightBall = 0.25f;   // metres off the middle within which either side of the field will do
+constexpr float kEasyReach = 0.6f;
 constexpr float kKeepersArc = 40;        // degrees either side of straight behind
 constexpr int kGapsConsidered = 4;       // by a practised player
 constexpr float kFielderSpeed = 8;       // metres a second, by eye
@@ -48,6 +49,13 @@ float GapAt(float yaw) {
         gap = std::min(gap, std::abs(DeltaAngle(yaw, fielderYaw)));
     }
     return gap;
+}
+
+// How far to the screen's right of his bat the ball is going to pitch.
+float LineFromBat() {
+    const BatsmanScript& striker = TheStriker();
+    const float shuffled = striker.node().Position().x - striker.batsManIdlePos->Position().x;
+    return TheBall().BallCursor->Position().x - shuffled;
 }
 
 bool IsBehindTheRate() {
@@ -86,6 +94,7 @@ void BattingBot::Act() {
     if (match.currentState == INGAME_STATES::SHOW_PITCH) return TakeGuard();
     if (AnswerLesson()) return;
     if (plays && intent.loft && match.showLaftButton && !match.isLaftShot && hands.Press(hud.m_lofttoggle->node())) return;
+    if (hands.IsPractised() && StepToTheLine()) return;
     if (plays && live && !intent.played && IsTimeToPlay()) return PlayShot();
     if (plays && live && !hud.m_runToggle->IsOn() && IsRunOn() && hands.Press(hud.m_runToggle->node())) return;
     hands.session.Step();
@@ -110,6 +119,11 @@ bool BattingBot::AnswerLesson() {
     return hands.Press(lesson.LoftButton) || hands.Press(lesson.LeftButton) || hands.Press(lesson.RightButton);
 }
 
+bool BattingBot::StepToTheLine() {
+    const float away = LineFromBat();
+    return TheStriker().isBattingPos && std::abs(away) > kEasyReach && hands.Press({away > 0 ? "MoveRight" : "MoveLeft"});
+}
+
 bool BattingBot::IsTimeToPlay() const {
     if (TheMatch().resetPlayerCalled) return false;  // still in the bowler's hand
     const float pace = tuning::kTravelSpeed.at(ToInt(TheBowler().bowlerType));
@@ -118,7 +132,7 @@ bool BattingBot::IsTimeToPlay() const {
 
 // With the line of the ball, into the widest gap that he notices. A new player mostly swings anywhere.
 float BattingBot::ChooseYaw() {
-    const float line = TheBall().BallCursor->Position().x;
+    const float line = LineFromBat();
     const bool readsLine = std::abs(line) > kStraightBall && (hands.IsPractised() || hands.Chance(0.6f));
 
     float best = 180;

@@ -23,6 +23,7 @@ private:
 
     void TakeGuard();
     bool AnswerLesson();
+    bool StepToTheLine();
     bool IsTimeToPlay() const;
     float ChooseYaw();
     void PlayShot();

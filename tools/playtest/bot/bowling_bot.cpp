@@ -18,7 +18,7 @@ constexpr Vec2 kWaywardLine{-1.3f, 0.9f};
 constexpr Vec2 kLength{5.2f, 8.3f};
 
 // The pace bar moves by 1 in a second.
-constexpr Vec2 kQuickBall{0.2f, 0.35f};
+constexpr Vec2 kQuickBall{0.23f, 0.4f};
 constexpr Vec2 kSlowerBall{0.5f, 0.95f};
 constexpr float kSlowerBallChance = 0.35f;
 constexpr int kFramesOfOneSweep = 2 * kFramesPerSecond;
