@@ -14,7 +14,7 @@ inline constexpr float kStumpsZ = 10;
 inline constexpr float kRopeRadius = 80;
 inline constexpr float kStandsRadius = 105;  // a six vanishes into the crowd here
 inline constexpr float kGroundWidth = 1200;  // past the longest six
-inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.2f, .rollingResistance = 0.16f};
+inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.2f, .rollingResistance = 0.18f};
 
 // The ball. Its material is the turf's, so those values hold as they stand.
 inline constexpr float kGravity = 11;  // a little over the real figure, so that skiers do not hang
@@ -39,9 +39,9 @@ inline constexpr float kWideX = 1.15f;
 inline constexpr float kWideHeight = 2.1f;
 
 // The striker.
-inline constexpr Vec3 kStance{0.35f, 0, 9.25f};  // of a right-hander
-inline constexpr Vec2 kComputerStanceShift{-0.25f, 0.5f};  // the further he backs away, the more he can be bowled
-inline constexpr float kBatZ = 8.8f;  // the middle of every shot's collider
+inline constexpr Vec3 kStance{0.35f, 0, 9.25f};             // of a right-hander
+inline constexpr Vec2 kComputerStanceShift{-0.25f, 0.42f};  // the further he backs away, the more he can be bowled
+inline constexpr float kBatZ = 8.8f;                        // the middle of every shot's collider
 inline constexpr float kBatDepth = 0.3f;
 inline constexpr float kHighestBatY = 1.3f;  // so that a hook misses only the fullest balls
 // The stroke takes 0.3 seconds to its hit frame, and the slowest ball must cover this distance sooner.
@@ -50,7 +50,7 @@ inline constexpr float kJoystickDeadZone = 0.25f;
 
 // The base of a shot's power. A unit is worth about 13 metres a second off the bat; a lofted 38 clears the rope.
 inline constexpr Vec2 kLoftedPower{2.1f, 3.05f};
-inline constexpr Vec2 kGroundPower{1.5f, 2.75f};
+inline constexpr Vec2 kGroundPower{1.4f, 2.9f};
 inline constexpr int kVampirePower = 140;
 
 // Running. A run of 18.5 metres is safe after 17.

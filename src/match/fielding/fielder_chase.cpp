@@ -322,12 +322,13 @@ void Fielder::ReachBall(bool bIsCustomTrigger) {
     else
         ball.isFielderWaitingForBall = true;
 
+    // A ball that comes to him after a missed dive is his after all.
+    isBallCollectionNotPossibleOnDive = false;
+    const bool isAlreadyDown = !Bowler && (currentState == SKID_AND_GRAB_2 || currentState == DIVE_FEET_1);
     if (ball.Position().y > kCatchHeight) {
         setCurrentStateTo(DecideCatchState(ball.Position(), ball.isBallGrounded, false));
         LookAtTowards(ball.node(), true);
-    } else if (!Bowler && (currentState == SKID_AND_GRAB_2 || currentState == DIVE_FEET_1)) {
-        isBallCollectionNotPossibleOnDive = false;
-    } else {
+    } else if (!isAlreadyDown) {
         DecideThrowState(false);
     }
     if (ball.isBallReadyToCollectByFielder) NearPointToBall->SetPosition(OnGround(ball.Position()));
