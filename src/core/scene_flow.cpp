@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ads/vk_iron_source_manager.h"
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
 #include "core/navigation.h"
@@ -31,6 +32,8 @@ void SwitchSounds(const std::string& set, const std::string& snapshot) {
 void GameManager::LoadLevel(const std::string& levelName) {
     // A return to the menu that is still settling must not take the game state away from the new match.
     CancelAllCalls();
+    // A screen that was left by the back key or by resuming has not taken its banner away.
+    VKIronSourceManager::DestroyBannerAd();
     if (render::Camera::Main()) AudioManager::Instance()->StopAudio(eAudioSource::MENU_MUSIC);
     GUIManager::SharedInstance()->ActiveLoadingObjects(true);
     isLoading = true;

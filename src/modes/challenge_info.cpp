@@ -60,6 +60,9 @@ void ChallengeInfo::ManageChallengeInfoButtons(ChallengeInfoPanel& entry, const 
     entry.PlayButton->node().SetActive(challenge.unlockType == eUnlockType::FREE);
     entry.CoinButton->node().SetActive(challenge.unlockType == eUnlockType::COINS);
     entry.AdButton->node().SetActive(challenge.unlockType == eUnlockType::AD);
+    for (const auto& button : {entry.PlayButton, entry.CoinButton, entry.AdButton}) {
+        button->node().SetName(fmt::format("{} {}", button->node().Name(), entry.ChallengeNo + 1));
+    }
     entry.Unlock_Coins->text = std::to_string(challenge.unlockValue);
 
     entry.PlayButton->onClick.Add([&entry] { OnClickChallengeButton(entry); });

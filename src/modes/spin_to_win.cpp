@@ -81,7 +81,11 @@ void SpinToWin::SetSpinning(bool spinning) {
     SpinningSlots->SetActive(spinning);
     IdleSlots->SetActive(!spinning);
     BackButton->SetActive(!spinning);
-    for (const auto& reel : Slots) reel->uvRect = kReelAtRest;
+    for (size_t reel = 0; reel < Slots.size(); ++reel) {
+        Slots[reel]->uvRect = kReelAtRest;
+        // Out of step with each other, as real reels are.
+        if (spinning) Slots[reel]->uvRect.y = static_cast<float>(reel) / static_cast<float>(Slots.size());
+    }
 }
 
 void SpinToWin::StopSpinningAndShowResult() {

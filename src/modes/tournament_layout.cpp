@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -13,9 +14,16 @@ namespace {
 using namespace theme;
 using Type = ToggleHandler::ToggleType;
 
+// The list's own scrolling goes only one way round. This jumps most of the short way, and lets it snap the rest.
+void BringToMiddle(RolloutGroup& group, Node& item) {
+    constexpr float kLeftToSnap = 70;
+    const float offCentre = View(item).box().position.x;
+    group.cursorX -= offCentre - std::clamp(offCentre, -kLeftToSnap, kLeftToSnap);
+}
+
 void AddSides(Tournament& screen, const View& panel) {
     panel.Label("Caption", "SWIPE TO CHOOSE YOUR TEAM", 18).Band(Top, 16, 26).Bold().Tint(kMuted);
-    panel.Shape("Spotlight", kWhite.WithAlpha(0.08f)).Round(14).Outline(kAccent, 3).At(Top, 0, 52, 276, 192);
+    panel.Shape("Spotlight", kWhite.WithAlpha(0.08f)).Round(14).Outline(kAccent, 3).At(Top, 0, 52, 196, 192);
 
     const View list = panel.Group("Sides").Band(Top, 52, 192, 16);
     list.box().clips = true;
@@ -26,8 +34,8 @@ void AddSides(Tournament& screen, const View& panel) {
     group.OnFocus.Add(&screen, &Tournament::OnFocus);
     for (const eTeam team : AllValues<eTeam>()) {
         if (!PoolOf(eTournament::WQM).Holds(team)) continue;
-        const View flag = list.Picture(NameOf(team), "ui/flags/" + NameOf(team)).Size(240, 160);
-        flag.OnClick([&group, item = Ref<Node>(flag.node())] { group.ScrollToItem(item); });
+        const View flag = list.Picture(NameOf(team), "ui/flags/" + NameOf(team)).Size(170, 170);
+        flag.OnClick([&group, item = Ref<Node>(flag.node())] { BringToMiddle(group, *item); });
         if (team == eTeam::INDIA) group.SetDefaultItem(flag);
     }
 

@@ -6,6 +6,7 @@
 #include "modes/spin_to_win.h"
 #include "modes/stadium_data.h"
 #include "modes/store.h"
+#include "playtest/bot/bot.h"
 #include "support/engine/test_engine.h"
 #include "support/test_game.h"
 
@@ -75,6 +76,18 @@ TEST(Store, SellsEachBoosterOnceForItsPrice) {
     EXPECT_EQ(Store::SharedInstance()->StoreBowlingUnLockList.size(), 3);
     game.Restart();
     EXPECT_EQ(Store::SharedInstance()->StoreBattingUnLockList.size(), 3);
+}
+
+TEST(Store, OpenedFromThePauseMenuSellsAndLeadsBackToTheMatch) {
+    TestGame game({.coins = 2500});
+    game.Press({"Quick Match", "Play", "Play DELHI"});
+    ASSERT_TRUE(playtest::Bot(game.session, {}).PlayToFirstBall());
+    game.Back();
+    game.Press(
+        {"Store", "Batting", "Buy VAMPIRE_BATSMAN", "Yes", "Batting", "Buy SPRING_BAT", "Yes", "OK", "Back", "Resume"});
+    EXPECT_EQ(CurrentScreen(), MenuState::INGAME_SCORE);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(game->GetCurrentCoins(), 500);
 }
 
 TEST(Wheel, PaysOnceForEachWaitWhateverTheDevicesClockSays) {
