@@ -10,6 +10,9 @@ namespace immediate = ui::immediate;
 
 constexpr std::string_view kLabelFont = "fonts/bold.otf";
 
+// The face is wide, and the labels' rectangles are tight in a 4:3 window.
+constexpr float kEmPerFontSize = 0.88f;
+
 struct GuiState {
     bool isBackKeyPressed = false;
     int labelSize = 24;
@@ -124,7 +127,7 @@ void gui::Label(float x, float y, float w, float h, std::string_view text, int f
                 ui::Anchor alignment) {
     PerRun<GuiState>().labelSize = fontSize;
     const ui::TextStyle style{
-        .font = kLabelFont, .size = static_cast<float>(fontSize), .alignment = alignment, .wrap = true, .shadow = true};
+        .font = kLabelFont, .size = fontSize * kEmPerFontSize, .alignment = alignment, .wrap = true, .shadow = true};
     immediate::Label(Scaled(x, y, w, h), text, style, color);
 }
 

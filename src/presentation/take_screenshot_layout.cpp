@@ -8,8 +8,6 @@ namespace {
 
 using namespace theme;
 
-constexpr const char* kCameraGlyph = "\U000F0100";
-
 /// Says whether the picture was saved, each time that its pop-up opens.
 class SaveOutcome : public Component {
     void OnEnable() override {
@@ -29,7 +27,7 @@ View AddOffer(const View& popup, std::string words) {
 
 void AddScreenshotButton(const Page& page) {
     auto& screenshot = page.root.node().Add<TakeScreenshot>();
-    page.tools.IconButton("Screenshot", kCameraGlyph).OnClick(screenshot, &TakeScreenshot::Screenshot);
+    page.tools.IconButton("Screenshot", theme::icon::kCamera).OnClick(screenshot, &TakeScreenshot::Screenshot);
 
     const View contest = page.root.Group("Popup_Contest").Hidden();
     const View entry = AddOffer(contest, "Enter a picture from your gallery in our sponsor's contest.");

@@ -157,7 +157,8 @@ void AddBowlingLesson(Node& node, Node& pitchingCursor) {
     lesson.MarkerTut = AddPointer(screen, "MarkerHint", {});
     lesson.MarkerTut->Add<OverWorldPoint>(pitchingCursor);
     lesson.PowerTut = AddPointer(screen, "PaceHint", {135, 320});
-    lesson.DirTut = AddPointer(screen, "SpinHint", {140, 560});
+    lesson.DirTut = AddPointer(screen, "SpinHint", {});
+    lesson.DirTut->Add<OverWorldPoint>(pitchingCursor);
     const View caption = AddCaption(screen);
     lesson.TextBox = caption;
     lesson.TutorialText = caption;

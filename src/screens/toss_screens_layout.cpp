@@ -15,10 +15,12 @@ View AddWinner(const Page& page, Ref<ui::Text>& name, Ref<ui::Image>& flag) {
     return winner;
 }
 
-View AddChoice(const Page& page, bool batting, float x) {
+View AddChoice(const Page& page, bool batting, float x, bool offered = true) {
     const View card = page.body.Panel(batting ? "Batting" : "Bowling", kSteel).At(Bottom, x, -6, 320, 350);
     card.Picture("Picture", batting ? "ui/items/batsman" : "ui/items/bowler").At(Top, 0, 18, 236, 236);
-    card.Bar("Plate", kAccent).Band(Bottom, -20, 64, 24).Heading("Text", batting ? "BAT" : "BOWL", 46).Tint(kInk);
+    // Amber is for what can be pressed.
+    const View plate = card.Bar("Plate", offered ? kAccent : kInk).Band(Bottom, -20, 64, 24);
+    plate.Heading("Text", batting ? "BAT" : "BOWL", 46).Tint(offered ? kInk : kWhite);
     return card;
 }
 
@@ -46,8 +48,8 @@ void LayOutTossLose(Node& root) {
     screen.UseBackdrops(page);
     AddWinner(page, screen.m_TeamName, screen.m_Flag);
     screen.m_TossLose = AddAnnouncement(page, "");
-    screen.m_BattingPanel = AddChoice(page, true, 0);
-    screen.m_BowlingPanel = AddChoice(page, false, 0);
+    screen.m_BattingPanel = AddChoice(page, true, 0, false);
+    screen.m_BowlingPanel = AddChoice(page, false, 0, false);
     screen.m_AnimationList = {page.body.Enters("TossLoseEnter")};
     page.AddNext().OnClick(screen, &TossLose::OnNextButtonClick);
 }

@@ -34,7 +34,7 @@ constexpr std::string_view kPause = "\uF3E4", kPeople = "\uF00E", kPlace = "\uF3
 constexpr std::string_view kPlus = "\uF415", kRanking = "\uF41F", kRetry = "\uF453", kRun = "\uF46E";
 constexpr std::string_view kSettings = "\uF493", kSignOut = "\uF343", kSound = "\uF57E", kStar = "\uF4CE";
 constexpr std::string_view kSwap = "\uF4E1", kTarget = "\uF4FE", kTrophy = "\uF538", kUndo = "\uF54C";
-constexpr std::string_view kVideo = "\uF567";
+constexpr std::string_view kCamera = "\uF100", kVideo = "\uF567";
 }  // namespace icon
 
 }  // namespace wick::game::theme

@@ -16,7 +16,8 @@ constexpr float kNameInset = 20;
 }  // namespace
 
 void SquadCard::LayOut(const View& area, const char* nameCaption, std::span<const CardColumn> columns) {
-    const View head = area.Panel("Head").Band(Top, 0, kHeadHeight);
+    area.Panel("Sheet").Fill(-14, -4, -14, -8);
+    const View head = area.Group("Head").Band(Top, 0, kHeadHeight);
     m_CountryFlag = head.Picture("Flag").At(Left, 16, 0, 78, 52);
     m_TeamName = head.Heading("TeamName", "", 48).At(Left, 110, 0, 400, kHeadHeight).Align(Left);
     m_Extras = head.Heading("Extras", "", 32).At(Right, -500, 0, 180, kHeadHeight).Tint(kMuted);
@@ -25,11 +26,11 @@ void SquadCard::LayOut(const View& area, const char* nameCaption, std::span<cons
 
     for (const ui::Anchor side : {TopLeft, TopRight}) {
         const View captions = area.Group("Captions").At(side, 0, kHeadHeight + 4, kRowWidth, kCaptionsHeight - 4);
-        captions.Heading("Name", nameCaption, 22).Fill(kNameInset, 0, 0, 0).Align(Left).Shadow();
+        captions.Heading("Name", nameCaption, 22).Fill(kNameInset, 0, 0, 0).Align(Left).Tint(kMuted);
         for (const CardColumn& column : columns) {
             captions.Heading(column.caption, column.caption, 22)
                 .At(Right, -column.fromRight, 0, column.width, 30)
-                .Shadow();
+                .Tint(kMuted);
         }
     }
     content = area.Group("Rows").Band(Top, kHeadHeight + kCaptionsHeight, kRowsHeight).node();

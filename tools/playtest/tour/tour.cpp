@@ -11,10 +11,15 @@ namespace {
 using namespace game;
 using enum UIState::MState;
 
-constexpr int kSavedCoins = 50000;  // enough for every ground and booster
-constexpr int kFramesOfFlyOver = 45;
+constexpr int kSavedCoins = 50000;             // enough for every ground and booster
+constexpr int kDayHour = 14, kNightHour = 21;  // a ground is lit by the device's clock
+constexpr int kFramesOfFlyOver = 75;
 constexpr int kFramesOfASpin = 5 * kFramesPerSecond;
 constexpr int kMostTosses = 20;
+
+bool IsNight() {
+    return Clock::LocalNow().ToCalendar().hour >= kNightHour;
+}
 
 bool MatchIsIn(INGAME_STATES state) {
     const Ref<InGamecontroller> match = InGamecontroller::SharedInstance();
@@ -143,33 +148,31 @@ void SeeModes(Tourist& tourist) {
     tourist.PlayUntil({}, GROUP_MATCH);
 }
 
-void SeeGround(Tourist& tourist, eStadium ground, bool night) {
+void SeeGround(Tourist& tourist, eStadium ground) {
     const std::string name = NameOf(ground);
     StartAfresh(tourist);
-    tourist.Press({night ? "Cities" : "Nations", "Play", "Play " + name});
+    tourist.Press({"Play", "Play " + name});
     tourist.PlayUntil({}, [] { return Scenes::IsLoaded("InGame"); });
     tourist.session.Step(kFramesOfFlyOver);
-    tourist.Shoot(fmt::format("ground-{}-{}", ToLower(name), night ? "night" : "day"));
+    tourist.Shoot(fmt::format("ground-{}-{}", ToLower(name), IsNight() ? "night" : "day"));
     tourist.session.Restart();
     tourist.WaitFor(MAIN_MENU);
 }
 
 void SeeGrounds(Tourist& tourist) {
     tourist.GoHome();
-    for (const eStadium ground : AllValues<eStadium>()) {
-        for (const bool night : {false, true}) SeeGround(tourist, ground, night);
-    }
+    for (const eStadium ground : AllValues<eStadium>()) SeeGround(tourist, ground);
 }
 
 constexpr struct Leg {
     std::string_view name;
     void (*see)(Tourist&);
-    bool veteran;  // starts from the profile of one who has unlocked every ground
-} kLegs[] = {{"menus", SeeMenus, false},
-             {"match", SeeMatch, false},
-             {"tosses", SeeTosses, false},
-             {"modes", SeeModes, false},
-             {"grounds", SeeGrounds, true}};
+    bool veteran = false;  // starts from the profile of one who has unlocked every ground
+    int hour = kDayHour;
+} kLegs[] = {
+    {"menus", SeeMenus}, {"match", SeeMatch},           {"tosses", SeeTosses},
+    {"modes", SeeModes}, {"grounds", SeeGrounds, true}, {"grounds", SeeGrounds, true, kNightHour},
+};
 
 void SaveVeteransProfile(const std::filesystem::path& folder) {
     JsonValue integers = JsonValue().Set("TotalCoinsEarned", kSavedCoins);
@@ -181,6 +184,7 @@ void SaveVeteransProfile(const std::filesystem::path& folder) {
 bool Walk(const Leg& leg, SessionOptions options, Album& album) {
     const TemporaryFolder profile;
     options.dataFolder = profile.Path();
+    options.now = options.now.Date().AddHours(leg.hour);
     options.lowestPrinted = Log::Level::Fault;
     options.keepJournal = false;
     options.deviceSettings.try_emplace("reachable", "true");

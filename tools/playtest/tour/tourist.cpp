@@ -25,10 +25,12 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {"SpinHint", "hint-bowling-spin"},
 };
 
+bool ShowsLessonPage() {
+    return InGameScore::instance() && InGameScore::instance()->m_TutorialPanel->IsActiveInHierarchy();
+}
+
 std::string HintOnShow() {
-    if (InGameScore::instance()->m_TutorialPanel->IsActiveInHierarchy()) {
-        return "hint-" + NameOf(InGamecontroller::SharedInstance()->currentState);
-    }
+    if (ShowsLessonPage()) return "hint-" + NameOf(InGamecontroller::SharedInstance()->currentState);
     for (const char* lesson : {"BattingLesson/Hints", "BowlingLesson/Hints"}) {
         const Ref<Node> hints = FindNode(lesson);
         for (const auto& [node, subject] : kHints) {
@@ -65,7 +67,9 @@ void Tourist::WatchMatch() {
     const std::string hint = HintOnShow();
     const std::string now = hint.empty() ? "camera-" + NameOf(CameraManager::SharedInstance()->cameraType) : hint;
     framesInView = std::exchange(view, now) == now ? framesInView + 1 : 1;
-    if (framesInView == (hint.empty() ? kFramesForACamera : kFramesForAHint)) Shoot(view);
+    const bool holdsStill = CurrentScreen() == MenuState::INGAME || ShowsLessonPage();
+    if (framesInView == (holdsStill ? kFramesToLinger : hint.empty() ? kFramesForACamera : kFramesForAHint))
+        Shoot(view);
 }
 
 void Tourist::ScrollTo(std::string_view widget) {
@@ -107,7 +111,8 @@ void Tourist::PlayUntil(const MatchPlan& plan, const std::function<bool()>& done
     Bot bot(session, plan);
     const bool reached = bot.PlayUntil([&] {
         const MenuState screen = CurrentScreen();
-        if (screen == MenuState::INGAME && !view.empty() && Lacks(view)) session.Step(kFramesToLinger);
+        if ((screen == MenuState::INGAME || ShowsLessonPage()) && !view.empty() && Lacks(view))
+            session.Step(kFramesToLinger);
         // The HUD is better taken once there is a score to show.
         if (screen != MenuState::INGAME_SCORE && !GameManager::SharedInstance()->isLoading &&
             Lacks("screen-" + NameOf(screen))) {
