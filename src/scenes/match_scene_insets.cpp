@@ -1,6 +1,7 @@
 // The two small pictures that lie over the view of play.
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/scene/input.h"
 #include "match/control/in_game_controller.h"
 #include "match/delivery/ball_script.h"
@@ -22,7 +23,9 @@ constexpr Color kRope = Color::Hex(0xf2f4f8);
 constexpr Color kOutfield = Color::Hex(0x1d5a32);
 constexpr Color kInfield = Color::Hex(0x2a7441);
 constexpr Color kPitch = Color::Hex(0xd2bb86);
-constexpr Color kRunsBackdrop = Color::Hex(0x3b4d6e);
+constexpr Color kSafeGround = Color::Hex(0x9fd6a0);
+constexpr Color kMarkings = Color::Hex(0x0d1b33);
+constexpr Color kRunsBackdrop = Color::Hex(0xd5e0ec);
 constexpr Color kFielderDot = Color::Hex(0xffc53d);
 
 // Keeps an inset's shape and place whatever the shape of the window.
@@ -52,7 +55,8 @@ render::MeshRenderer& AddMapShape(Node& parent, render::MeshPtr mesh, Vec3 size,
 }
 
 void AddMapDisc(Node& parent, float radius, Color color, int order) {
-    AddMapShape(parent, render::Mesh::Sphere(), kOne * 2 * radius, color, order);
+    const int segments = radius > 10 ? 64 : 12;
+    AddMapShape(parent, render::Mesh::FromData({{render::SphereShape(segments, 2)}}), kOne * 2 * radius, color, order);
 }
 
 // Seen from above with the batsman at the top, as the main camera has him.
@@ -91,9 +95,9 @@ render::Camera& AddRunsView(Node& insets) {
     for (const float end : {-1.0f, 1.0f}) {
         const float groundLength = kHalfLength - tuning::kSafeZ;
         const float groundFrom = end > 0 ? tuning::kSafeZ : -kHalfLength;
-        AddRunsBoard(insets, {groundFrom, 0, groundLength, 2 * kHalfHeight}, kInfield, 6);
-        AddRunsBoard(insets, {end * tuning::kSafeZ - 0.06f, kFoot, 0.12f, 2 * kHalfHeight}, kRope, 5);
-        AddRunsBoard(insets, {end * tuning::kStumpsZ - 0.07f, 0, 0.14f, cast::kWicketSize.y}, kFielderDot, 5);
+        AddRunsBoard(insets, {groundFrom, 0, groundLength, 2 * kHalfHeight}, kSafeGround, 6);
+        AddRunsBoard(insets, {end * tuning::kSafeZ - 0.06f, kFoot, 0.12f, 2 * kHalfHeight}, kMarkings, 5);
+        AddRunsBoard(insets, {end * tuning::kStumpsZ - 0.07f, 0, 0.14f, cast::kWicketSize.y}, kMarkings, 5);
     }
 
     render::Camera& camera = AddCamera(insets, "BatsManRunningCamera", kInsetDepth);

@@ -142,6 +142,16 @@ TEST(Scoring, CatchThatMissedTheBatTakesBackByesAndNotTheBatsmansRuns) {
     EXPECT_EQ(TheMatch().ByesExtras, 0);
 }
 
+TEST(Scoring, CatchTakenBeyondTheRopeIsASixAndNoWicket) {
+    StagedMatch match;
+    match.Bowl().Loft(DeepFielder(), 4);
+    match.Wait([] { return TheBall().isBallPickupByFielder; });
+    TheBall().node().SetPosition(DeepFielder().Normalized() * 81 + kUp * 2.5f);
+
+    EXPECT_EQ(match.Finish().decisions, Signals{SIX});
+    EXPECT_EQ(TheMatch().WicketCount, 0);
+}
+
 TEST(Scoring, DroppedCatchIsFieldedAndPlayGoesOn) {
     StagedMatch match;
     match.Bowl().Loft(DeepFielder(), 4);

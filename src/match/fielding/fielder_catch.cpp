@@ -236,6 +236,11 @@ void Fielder::KnockBallBack(float power) {
 void Fielder::OnBallCaughtInHandEvent() {
     BallScript& ball = TheBall();
     if (TheMatch().resetPlayerCalled) return;
+    if (ball.isHitToBoundaryLine) {
+        // Taken beyond the rope, which is as good as landing there.
+        ball.isBallGrounded |= !isBallCollectionNotPossibleOnDive;
+        return;
+    }
     if (ball.isCatchDropped) return KnockBallBack(0);
 
     _currentState = nullptr;
@@ -258,7 +263,7 @@ void Fielder::OnCatchAnimationCompleteEvent() {
     ShowBallInHand(false);
     if (TheMatch().resetPlayerCalled) return;
     if (isBallCollectionNotPossibleOnDive) return GiveUpBall();
-    if (ball.isBallPassToFielder || !ball.isBallReadyToCollectByFielder) return;
+    if (ball.isBallPassToFielder || ball.isHitToBoundaryLine || !ball.isBallReadyToCollectByFielder) return;
 
     if (!ball.isCatchDropped) return ball.isBallGrounded ? DecideThrowState(true) : CompleteCatch();
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "match/control/in_game_controller.h"
+#include "match/control/umpire.h"
 #include "match/delivery/batsman_script.h"
 #include "match/delivery/scene_tags.h"
 #include "match/fielding/fielder.h"
@@ -44,7 +45,8 @@ Vec3 BallHeading() {
 }
 
 bool IsBallTaken() {
-    return TheBall().isBallReadyToCollectByFielder || TheBall().isBallPickupByFielder;
+    const BallScript& ball = TheBall();
+    return ball.isBallReadyToCollectByFielder || ball.isBallPickupByFielder || ball.isBallAtWicketKeeper();
 }
 
 void FollowBallWithCamera() {
@@ -313,7 +315,8 @@ void Fielder::ReachBall(bool bIsCustomTrigger) {
         StopAndHideBall();
         return setCurrentStateTo(CATCH_SIDE);
     }
-    if (ball.isHitToBoundaryLine || ball.isCatchDropped) return;
+    const bool isDead = ball.isBallAtWicketKeeper() || TheUmpire().IsDeciding();
+    if (isDead || ball.isHitToBoundaryLine || ball.isCatchDropped) return;
 
     FollowBallWithCamera();
     if (!bIsCustomTrigger) ball.m_ballRigidbody->SetKinematic(true);

@@ -90,6 +90,7 @@ void Fielder::OnBallThrow() {
 
 void Fielder::OnCatchCelebrationThrowBall() {
     ShowBallInHand(false);
+    TheBall().isHitToBoundaryLine = true;  // the ball is dead, and must not score if he tosses it up over the rope
     ShowBallAt(*DummyballPosition);
     TheBall().ThrowBallInDirection(kUp, kTossUpSpeed);
 }
