@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/net/network.h"
+#include "engine/platform/device_settings.h"
 #include "engine/platform/threads.h"
 #include "engine/storage/files.h"
 
@@ -81,15 +82,21 @@ std::size_t OnHeader(char* data, std::size_t /*one*/, std::size_t size, void* ta
     return size;
 }
 
-void Configure(CURL* curl, const Request& request, const std::string& caFile) {
-    const auto timeout = request.timeout.count() > 0 ? request.timeout : kDefaultTimeout;
+long TimeoutMillis(const Request& request) {
+    const long asked = (request.timeout.count() > 0 ? request.timeout : kDefaultTimeout).count();
+    const long longest = DeviceSettings::GetInt("longestRequestMs", 0);
+    return longest > 0 ? std::min(asked, longest) : asked;
+}
+
+void Configure(CURL* curl, const Request& request) {
+    const std::string caFile = DeviceSettings::Get("caFile");
     curl_easy_setopt(curl, CURLOPT_URL, EscapeIllegal(request.url).c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);  // HTTP/2 lower-cases header names
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMillis(request));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // quitting must not wait for a stuck name look-up
     if (HostOf(request.url) == "127.0.0.1" || HostOf(request.url) == "localhost") {
@@ -119,7 +126,7 @@ CURLcode RunUntilDone(CURL* curl, const std::stop_token& stop) {
     return result;
 }
 
-Response AskPeer(const Request& request, const std::string& caFile, const std::stop_token& stop) {
+Response AskPeer(const Request& request, const std::stop_token& stop) {
     static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
     Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) curl_slist_append(headers.get(), (name + ": " + value).c_str());
@@ -127,7 +134,7 @@ Response AskPeer(const Request& request, const std::string& caFile, const std::s
     if (!curl) return {.error = "The HTTP client could not be started"};
 
     Response response;
-    Configure(curl.get(), request, caFile);
+    Configure(curl.get(), request);
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response);
@@ -151,7 +158,7 @@ Response AskPeer(const Request& request, const std::string& caFile, const std::s
 Response Perform(const Request& request, std::stop_token stop) {
     if (auto answer = AnswerAtOnce(request)) return *std::move(answer);
     const OutsideWait wait;
-    return AskPeer(request, TrustedCertificatesFile(), stop);
+    return AskPeer(request, stop);
 }
 
 struct Transfer::State {
@@ -168,9 +175,8 @@ Transfer::Transfer(Request request) : state_(std::make_unique<State>()) {
         return;
     }
     state_->open.emplace();
-    state_->worker = std::jthread([&state = *state_, request = std::move(request),
-                                   caFile = TrustedCertificatesFile()](const std::stop_token& stop) {
-        state.response = AskPeer(request, caFile, stop);
+    state_->worker = std::jthread([&state = *state_, request = std::move(request)](const std::stop_token& stop) {
+        state.response = AskPeer(request, stop);
         state.done = true;
     });
 }

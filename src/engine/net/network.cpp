@@ -39,8 +39,4 @@ std::string_view HostOf(std::string_view addressOrHost) {
     return addressOrHost.substr(0, addressOrHost.find_first_of(":/?#"));
 }
 
-std::string TrustedCertificatesFile() {
-    return DeviceSettings::Get("caFile");
-}
-
 }  // namespace wick::net

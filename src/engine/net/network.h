@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace wick::net {
@@ -12,8 +11,5 @@ bool IsReachable();
 /// Names under ".invalid" never resolve (RFC 6761), so they are refused without asking a name server.
 bool IsPlaceholder(std::string_view addressOrHost);
 std::string_view HostOf(std::string_view addressOrHost);
-
-/// The device setting "caFile"; empty for the system's own authorities.
-std::string TrustedCertificatesFile();
 
 }  // namespace wick::net

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kEnglish = "English";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-using Row = std::vector<std::string>;
 using Terms = std::map<std::string, std::string, std::less<>>;
 
 struct Tables {
@@ -22,7 +21,16 @@ struct Tables {
     std::string language{kEnglish};
 };
 
-// Nothing when a quotation is never closed.
+const std::string* FindTerm(std::string_view language, std::string_view key) {
+    const auto& languages = PerRun<Tables>().byLanguage;
+    const auto terms = languages.find(language);
+    if (terms == languages.end()) return nullptr;
+    const auto term = terms->second.find(key);
+    return term == terms->second.end() ? nullptr : &term->second;
+}
+
+}  // namespace
+
 std::optional<std::vector<Row>> ParseCsv(std::string_view csv) {
     std::vector<Row> rows{{""}};
     bool quoted = false;
@@ -43,16 +51,6 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view csv) {
     std::erase(rows, Row{""});
     return rows;
 }
-
-const std::string* FindTerm(std::string_view language, std::string_view key) {
-    const auto& languages = PerRun<Tables>().byLanguage;
-    const auto terms = languages.find(language);
-    if (terms == languages.end()) return nullptr;
-    const auto term = terms->second.find(key);
-    return term == terms->second.end() ? nullptr : &term->second;
-}
-
-}  // namespace
 
 std::optional<std::string> Merge(std::string_view csv) {
     if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());

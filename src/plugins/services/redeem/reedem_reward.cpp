@@ -1,0 +1,97 @@
+#include "plugins/services/redeem/reedem_reward.h"
+
+#include "plugins/cipher/crypto_util.h"
+#include "plugins/network/network_util.h"
+#include "plugins/platform/device_info_manager.h"
+#include "plugins/root/plugins_manager.h"
+#include "plugins/root/vk_host_manager.h"
+#include "plugins/util/json_helper.h"
+
+namespace wick::plugins::redeem {
+namespace {
+
+// A code is as good as money, so it never reaches the log.
+void LogMasked(const std::string& line, const ReedemRewardData& result) {
+    Logs::Log(result.Id().empty() ? line : ReplaceAll(line, result.Id(), "***"));
+}
+
+net::Request RequestAbout(const ReedemRewardData& result, bool isAcknowledgement) {
+    OrderedMap<std::string> body = {
+        {"uniqueId", DeviceInfoManager::GetDeviceUniqueIdentifier().value_or("")},
+        {"gameId", PluginsManager::gameId()},
+        {"redeemId", result.Id()},
+    };
+    if (!isAcknowledgement) body.emplace_back("requestType", "reedemReward");
+    const std::string url =
+        DeviceSettings::Get("redeemHost", "https://api.wickmere.invalid") + "/vkgamesapi/redeemReward";
+    Logs::Log("Url for Reedem reward API: {}", url);
+    LogMasked("Data To Send: " + Json::Serialize(body), result);
+    return JsonPostRequest(url, Json::Serialize(body));
+}
+
+// A reply that cannot be read leaves the result as it was.
+void ParseServerResponse(const std::string& reply, ReedemRewardData& result) {
+    Logs::Log("ParseServerResponse->>Server response: {}", reply);
+    const JsonValue json = JsonHelper::DeserializeMap(CryptoUtil::DecryptData(reply)).value_or(JsonValue());
+    const std::string status = ToLower(Util::GetStringFromJson(json, "status"));
+    Logs::Log("ParseServerResponse->>Status : {}", status);
+    if (status == "ok") result.Succeed(Util::GetStringFromJson(json, "developerData"));
+    if (status != "error") return;
+
+    const std::string code = Util::GetStringFromJson(json, "code");
+    const Error named = Util::ParseEnum<Error>(code);
+    result.Fail(named == Error{} && !code.empty() ? Error::E000 : named, Util::GetStringFromJson(json, "message"));
+}
+
+Routine Acknowledge(ReedemRewardData result) {
+    Logs::Log("Call Ack Sending to Server");
+    if (result.IsError() || result.DidSendAckToServer() || !Util::IsNetworkAvailable()) {
+        Logs::Log("No ack to Server, Ack Already Send or ID Have Error");
+        co_return;
+    }
+    Logs::Log("Start Ack Sending to Server");
+    net::Response reply;
+    co_await Fetch(RequestAbout(result, true), reply);
+    Logs::Log("Ack Response from Server: {}", BodyOf(reply).value_or(reply.error));
+    result.SetDidSendAckToServer(JsonHelper::IsStatusOk(CryptoUtil::DecryptData(BodyOf(reply))));
+}
+
+Routine CheckWithServer(ReedemRewardData& result) {
+    Logs::Log("Start Checking Reedem Data from server");
+    net::Response reply;
+    co_await Fetch(RequestAbout(result, false), reply);
+    // The game may have granted the same code while this request was on its way.
+    result = ReedemRewardData(result.Id());
+    if (result.IsValidRewardExistInLocalStorage()) co_return;
+    if (reply.Failed()) {
+        Logs::Log("Error in Network Connection: {}", reply.error);
+        result.Fail(Error::E000);
+    } else {
+        Logs::Log("Start parsing Serevr Data");
+        ParseServerResponse(reply.body, result);
+    }
+}
+
+Routine Redeem(std::string id, ReedemReward::ReedemRewardDelegate delegateMethod) {
+    ReedemRewardData result(id);
+    if (result.IsValidRewardExistInLocalStorage()) {
+        Logs::Log("Is Local reward valid true");
+    } else if (Util::IsNetworkAvailable()) {
+        co_await CheckWithServer(result);
+    } else {
+        result.Fail(Error::E000);
+    }
+    VKHostManager::Run(Acknowledge(result));
+    if (result.IsCollected()) result.SetDeveloperData(std::nullopt);
+    LogMasked("Returning Reward Result to Developer: " + result.ToDictonary().Dump(), result);
+    if (delegateMethod) delegateMethod(result);
+}
+
+}  // namespace
+
+void ReedemReward::Reedem(const std::string& id, ReedemRewardDelegate delegateMethod) {
+    Logs::Log("Start calling Reedem Reward");
+    VKHostManager::Run(Redeem(id, std::move(delegateMethod)));
+}
+
+}  // namespace wick::plugins::redeem
