@@ -70,6 +70,7 @@ void AddBall(Node& root, MatchActors& actors) {
     auto& ball = node.Add<BallScript>();
     std::ranges::transform(kTravelSpeed, ball.transLateSpeed.begin(),
                            [](float speed) { return speed * kTravelPerSpeedUnit; });
+    ball.WKDiveAnimDleayFast = ball.WKDiveAnimDleaySpin = kKeeperDiveDelay;
     ball.Range_Loft = kLoftedPower;
     ball.Range_Normal = kGroundPower;
     ball.PowerToHit = kVampirePower;

@@ -24,6 +24,7 @@ inline constexpr float kBallMass = 1;  // only the rope's kick feels it
 
 // The delivery, by bowling style. It takes 1.1 to 1.4 seconds to pitch, which leaves a thumb time to swipe.
 inline constexpr std::array kTravelSpeed{15.0f, 13.8f, 12.0f};
+inline constexpr float kKeeperDiveDelay = 0.9f;  // from the release; his dive takes half a second
 inline constexpr float kReleaseZ = -8.8f;
 inline constexpr std::array kReleaseX{-0.35f, 0.85f};  // over the wicket, and round it
 

@@ -108,9 +108,9 @@ TEST(Delivery, BallThatNobodyCanReachEndsAsAFault) {
 
 TEST(Batting, EveryShotMeetsABallInItsLineWithEitherHandAndEitherCollision) {
     for (const bool newer : {true, false}) {
-        TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY, .overs = 20, .skill = Skill::Idle}});
-        if (!newer) TheGame().listIgnoredDiffForNewBatCollision = {"easy"};
-        TheStriker().loadShotColliders();
+        TestMatch match(
+            {.plan = {.mode = ePlayMode::BAT_ONLY, .overs = 20, .skill = Skill::Idle}, .olderBatCollision = !newer});
+        ASSERT_EQ(TheGame().UseNewBatCollision(), newer);
 
         for (const ePlayingStyle hand : {ePlayingStyle::RIGHT_HAND, ePlayingStyle::LEFT_HAND}) {
             for (const Shot& shot : AllShots()) {

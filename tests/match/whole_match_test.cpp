@@ -24,6 +24,15 @@ TEST(WholeMatch, NewPlayerGetsThroughTheLessonsToTheSummaryInEveryMode) {
     }
 }
 
+TEST(WholeMatch, PlaysWithTheKeeperStandingBackAndTheOlderBatCollision) {
+    for (const bool olderBatCollision : {false, true}) {
+        test::TestMatch match({.plan = {}, .keeperStandsBack = true, .olderBatCollision = olderBatCollision});
+        ASSERT_TRUE(match.bot.PlayToSummary());
+        const auto& balls = match.scorer.balls;
+        EXPECT_GT(std::ranges::count(balls, true, &BallRecord::struck), std::ssize(balls) / 2);
+    }
+}
+
 TEST(WholeMatch, SurvivesRandomTouchesPausesAndRestarts) {
     test::TestMatch match({.plan = {.skill = Skill::Monkey}});
     ASSERT_TRUE(match.bot.PlayToSummary());

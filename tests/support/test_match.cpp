@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/game_manager.h"
 #include "match/delivery/ball_script.h"
+#include "match/roles.h"
 #include "playtest/game_state.h"
 
 namespace wick::test {
@@ -19,7 +21,8 @@ playtest::SessionOptions PrepareProfile(const MatchOptions& options, const std::
     if (!options.lessons) prefs.insert(kLessonsLearnt.begin(), kLessonsLearnt.end());
     JsonValue integers = JsonValue::Object();
     for (const auto& [key, value] : prefs) integers.Set(key, value);
-    if (!WriteFileSafely(folder / "prefs.json", JsonValue().Set("int", integers).Dump())) throw std::runtime_error("no profile");
+    if (!WriteFileSafely(folder / "prefs.json", JsonValue().Set("int", integers).Dump()))
+        throw std::runtime_error("no profile");
 
     playtest::SessionOptions session;
     session.dataFolder = folder;
@@ -35,13 +38,21 @@ void Require(bool reached) {
 
 }  // namespace
 
-TestMatch::TestMatch(const MatchOptions& options) : session(PrepareProfile(options, folder.Path())), bot(session, options.plan) {
+TestMatch::TestMatch(const MatchOptions& options)
+    : session(PrepareProfile(options, folder.Path())), bot(session, options.plan) {
+    PlayUntil([] { return static_cast<bool>(game::GameManager::SharedInstance()); });
+    game::TheGame().UseNewWKPosition = options.keeperStandsBack;
+    if (options.olderBatCollision) game::TheGame().listIgnoredDiffForNewBatCollision = {"easy", "medium", "hard"};
     Require(bot.PlayToFirstBall());
 }
 
-TestMatch::~TestMatch() { EXPECT_EQ(TakeFaults(), 0); }
+TestMatch::~TestMatch() {
+    EXPECT_EQ(TakeFaults(), 0);
+}
 
-void TestMatch::PlayUntil(const std::function<bool()>& done) { Require(bot.PlayUntil(done)); }
+void TestMatch::PlayUntil(const std::function<bool()>& done) {
+    Require(bot.PlayUntil(done));
+}
 
 void TestMatch::Release() {
     PlayUntil([] {
@@ -55,6 +66,8 @@ const playtest::BallRecord& TestMatch::FinishBall() {
     return scorer.balls.back();
 }
 
-int TestMatch::TakeFaults() { return Log::FaultCount() - std::exchange(takenFaults, Log::FaultCount()); }
+int TestMatch::TakeFaults() {
+    return Log::FaultCount() - std::exchange(takenFaults, Log::FaultCount());
+}
 
 }  // namespace wick::test

@@ -13,6 +13,8 @@ namespace wick::test {
 struct MatchOptions {
     playtest::MatchPlan plan{.mode = game::ePlayMode::BAT_ONLY, .skill = playtest::Skill::Idle};
     bool lessons = false;
+    bool keeperStandsBack = false;  // these two are remote switches
+    bool olderBatCollision = false;
     std::map<std::string, int> prefs{};  // stored before the game starts
 };
 
