@@ -32,8 +32,10 @@ void main() {
     // Light wraps a little past the terminator, as it does in cloth and skin.
     float sunlit = smoothstep(-0.25, 0.85, toSun);
     vec3 ambient = Ambient(normal);
-    vec3 flood = _Emission.rgb * (0.42 + 0.2 * normal.y + 0.22 * abs(normal.x));
-    vec3 light = (ambient + flood) * (0.82 + 0.3 * facing) + uSunColor * sunlit;
+    vec3 flood = _Emission.rgb * (0.68 + 0.26 * normal.y + 0.24 * abs(normal.x));
+    // A camera that looks into the sun opens its iris, so a figure seen against the light keeps its face.
+    float fill = (0.3 - 0.3 * dot(uToSun.xz, vToEye.xz)) * facing * (0.85 + 0.4 * normal.y);
+    vec3 light = (ambient + flood) * (0.82 + 0.3 * facing) + uSunColor * mix(fill, 1.0, sunlit);
     vec3 color = albedo * light;
 
     // Fibres scatter light at the silhouette; only smooth surfaces have a highlight.

@@ -58,7 +58,7 @@ vec3 Graded(vec3 color) {
 // Without eye adaptation the texture is plain white, which its green tells.
 float Adaptation() {
     vec2 adapted = texelFetch(_AdaptLuminance, ivec2(0), 0).rg;
-    return mix(clamp(sqrt(0.46 / max(adapted.r, 0.01)), 0.9, 1.22), 1.0, adapted.g);
+    return mix(clamp(sqrt(0.46 / max(adapted.r, 0.01)), 0.9, 1.16), 1.0, adapted.g);
 }
 
 void main() {

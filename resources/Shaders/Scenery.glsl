@@ -11,7 +11,9 @@ void main() {
     vUv = MainUv(aUv);
 
     vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
-    vec3 light = Ambient(normal) + uSunColor * max(dot(normal, uToSun), 0.0) + _Emission.rgb * (1.0 - aColor.a);
+    float sunlit = max(dot(normal, uToSun), 0.0);
+    sunlit += 0.24 * (1.0 - sunlit) * min(1.0 - normal.y * abs(normal.y), 0.4) * 2.5;  // thrown back by the field
+    vec3 light = Ambient(normal) + uSunColor * sunlit + _Emission.rgb * (1.0 - aColor.a);
     float haze = Haze(world.xyz);
     vLightAndHaze = vec4(aColor.rgb * uColor.rgb * light * (1.0 - haze), haze);
 }

@@ -24,7 +24,7 @@ constexpr Key kNight = {.m_cSkyColor = Color::Hex(0x222838),
                         .m_cHorizonColor = Color::Hex(0x1f2a48),
                         .m_cZenithColor = Color::Hex(0x040816),
                         .m_fGradientFallOff = 3.2f,
-                        .m_EmissionColor = Color::Hex(0xb4b0ac),
+                        .m_EmissionColor = Color::Hex(0xb8b8b6),
                         .m_cCloudDiffuseColor = Color::Hex(0x080a10),
                         .m_cCloudAmbientColor = Color::Hex(0x141a2c)};
 
@@ -56,7 +56,7 @@ constexpr Key kLowSun = {.m_cSkyColor = Color::Hex(0xa6abb4),
                          .m_cCloudAmbientColor = Color::Hex(0xa2a4ba)};
 
 constexpr Key kHighSun = {.m_cSkyColor = Color::Hex(0x929eae),
-                          .m_cEquatorColor = Color::Hex(0x8c9096),
+                          .m_cEquatorColor = Color::Hex(0x94989e),
                           .m_cGroundColor = Color::Hex(0x646e56),
                           .m_fSunAngle = 52,
                           .m_fEquatorAngle = 31,

@@ -29,14 +29,13 @@ void AddDrawable(DrawPlan& plan, const View& view, const Drawable& drawable) {
     DrawCall call{.mesh = &mesh,
                   .level = ChooseLevel(mesh.Data(), screenHeight),
                   .model = PlacementFor(view, drawable, screenHeight),
+                  .posed = drawable.pose ? &drawable : nullptr,
                   .distance = glm::distance(view.eye, drawable.bounds.centre)};
 
-    const MeshLevel& level = mesh.Data().levels[call.level];
-    if (drawable.pose) {
-        call.firstPosedVertex = plan.posedVertices.size();
-        AppendPosedVertices(drawable, level, plan.posedVertices);
-    }
-    for (const SubMesh& part : level.subMeshes) {
+    const std::vector<SubMesh>& parts = mesh.Data().levels[call.level].subMeshes;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SubMesh& part = parts[i];
+        if (!call.posed && call.level == 0 && !view.Sees(mesh.PartBounds()[i], call.model)) continue;
         const MaterialPtr material = drawable.renderer->SharedMaterial(part.materialSlot);
         call.part = part;
         call.material = material ? material.get() : plan.emptySlot.get();
@@ -78,7 +77,8 @@ void AddTrail(DrawPlan& plan, const View& view, const TrailRenderer& trail) {
 /// Solid surfaces go near to far, so that hidden pixels are not shaded; blended ones far to near.
 auto DrawingOrder(const DrawCall& call) {
     const Material& material = *call.material;
-    return std::tuple(material.blend, material.order, material.blend <= Blend::Cutout ? call.distance : -call.distance);
+    return std::tuple(material.blend, call.posed != nullptr, material.order,
+                      material.blend <= Blend::Cutout ? call.distance : -call.distance);
 }
 
 bool Hides(const Camera& later, const Camera& earlier) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,15 +14,13 @@ struct DrawCall {
     SubMesh part;
     const Material* material = nullptr;
     glm::mat4 model{1};
-    /// Where a skinned mesh's vertices start in the plan's `posedVertices`.
-    std::optional<std::size_t> firstPosedVertex;
+    const Drawable* posed = nullptr;  // for a skinned mesh
     float distance = 0;
 };
 
-/// All that one view sees, in the order to draw it.
+/// All that one view sees, in the order to draw it: by blend, and the rigid before the skinned.
 struct DrawPlan {
     std::vector<DrawCall> calls;
-    std::vector<Vertex> posedVertices;
     std::vector<MeshPtr> ribbons;  // the trails, which are shaped for this view
     MaterialPtr emptySlot = Material::Lit(nullptr, {0.6f, 0.6f, 0.6f, 1});
     MaterialPtr plainTrail = Material::Unlit(nullptr);

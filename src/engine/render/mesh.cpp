@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -17,16 +18,20 @@ struct LoadedMeshes {
     std::map<std::string, std::weak_ptr<const Mesh>> byPath;
 };
 
-BoundingSphere Enclose(const std::vector<Vertex>& vertices) {
-    if (vertices.empty()) return {};
-    glm::vec3 low = vertices.front().position;
+BoundingBox BoxAround(const MeshLevel& level, std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return {};
+    glm::vec3 low = level.vertices[indices.front()].position;
     glm::vec3 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, level.vertices[index].position);
+        high = glm::max(high, level.vertices[index].position);
     }
-    BoundingSphere sphere{(low + high) / 2.0f, 0};
-    for (const Vertex& vertex : vertices)
+    return {(low + high) / 2.0f, (high - low) / 2.0f};
+}
+
+BoundingSphere Enclose(const MeshLevel& level) {
+    BoundingSphere sphere{BoxAround(level, level.indices).centre, 0};
+    for (const Vertex& vertex : level.vertices)
         sphere.radius = std::max(sphere.radius, glm::distance(sphere.centre, vertex.position));
     return sphere;
 }
@@ -74,8 +79,16 @@ const MeshData& Mesh::Data() const {
 }
 
 const BoundingSphere& Mesh::Bounds() const {
-    if (!bounds_) bounds_ = Data().levels.empty() ? BoundingSphere{} : Enclose(Data().levels.front().vertices);
+    if (!bounds_) bounds_ = Data().levels.empty() ? BoundingSphere{} : Enclose(Data().levels.front());
     return *bounds_;
+}
+
+const std::vector<BoundingBox>& Mesh::PartBounds() const {
+    if (!partBounds_.empty() || Data().levels.empty()) return partBounds_;
+    const MeshLevel& level = Data().levels.front();
+    for (const SubMesh& part : level.subMeshes)
+        partBounds_.push_back(BoxAround(level, std::span(level.indices).subspan(part.firstIndex, part.indexCount)));
+    return partBounds_;
 }
 
 }  // namespace wick::render

@@ -18,6 +18,11 @@ struct BoundingSphere {
     float radius = 0;
 };
 
+struct BoundingBox {
+    glm::vec3 centre{0};
+    glm::vec3 halfSize{0};
+};
+
 /// A shape to draw. Like a texture, it is read only when first drawn.
 class Mesh {
 public:
@@ -36,6 +41,8 @@ public:
 
     const MeshData& Data() const;
     const BoundingSphere& Bounds() const;
+    /// Of each sub-mesh of the finest level.
+    const std::vector<BoundingBox>& PartBounds() const;
 
     DeviceCopySlot deviceCopy;
 
@@ -43,6 +50,7 @@ private:
     std::string assetPath_;
     mutable std::optional<MeshData> data_;
     mutable std::optional<BoundingSphere> bounds_;
+    mutable std::vector<BoundingBox> partBounds_;
 };
 
 }  // namespace wick::render

@@ -26,6 +26,13 @@ bool View::Sees(const BoundingSphere& sphere) const {
     return reaches({orientation[2], -glm::dot(orientation[2], eye)}) && std::ranges::all_of(sides_, reaches);
 }
 
+bool View::Sees(const BoundingBox& box, const glm::mat4& model) const {
+    return std::ranges::all_of(sides_, [&](glm::vec4 worldSide) {
+        const glm::vec4 side = worldSide * model;
+        return glm::dot(side, glm::vec4(box.centre, 1)) + glm::dot(glm::abs(glm::vec3(side)), box.halfSize) > 0;
+    });
+}
+
 float View::ScreenHeightOf(const BoundingSphere& sphere) const {
     const float distance = orthographic_ ? 1 : std::max(glm::distance(sphere.centre, eye), 0.01f);
     return sphere.radius * magnification_ / distance;

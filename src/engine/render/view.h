@@ -14,6 +14,8 @@ struct View {
 
     /// The far plane is not tested: the sky's flares lie beyond it.
     bool Sees(const BoundingSphere& sphere) const;
+    /// For a box in the space that `model` places.
+    bool Sees(const BoundingBox& box, const glm::mat4& model) const;
     /// How much of the screen's height the sphere spans.
     float ScreenHeightOf(const BoundingSphere& sphere) const;
     bool ShowsLayer(int layer) const { return ((cullingMask >> layer) & 1u) != 0; }

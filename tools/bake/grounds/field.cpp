@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "builders.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kOutfieldLevel = -0.02f;  // beneath the square, which hides it
 constexpr float kPaintLevel = 0.002f;
-constexpr vec2 kPitchCore{1.3f, 10.2f};  // half of the part of the pitch that no grass shows through
+constexpr vec2 kPitchCore{1.37f, 10.2f};  // half of the part of the pitch that no grass shows through
 constexpr float kStripWidth = 3.05f;
 constexpr int kStripsEachSide = 3;
 constexpr float kSquareHalfLength = 13.5f;
@@ -44,6 +45,10 @@ Rgb GrassAt(Rgb base, vec2 place) {
     return base * (Rgb(1) + Rgb(0.15f, 0.05f, 0.06f) * dry) * (1 - 0.06f * glm::length(place) / kRopeRadius);
 }
 
+bool IsUnderSquare(vec2 place) {
+    return std::abs(place.x) < (kStripsEachSide + 0.5f) * kStripWidth && std::abs(place.y) < kSquareHalfLength;
+}
+
 void AddOutfield(const TurfPlan& turf, Model& field) {
     const float angle = glm::radians(turf.angle);
     const glm::mat2 turn(std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle));
@@ -55,6 +60,7 @@ void AddOutfield(const TurfPlan& turf, Model& field) {
 
             Corners corners = Between(middle - turf.width / 2, middle + turf.width / 2);
             for (vec2& corner : corners) corner = turn * corner * std::min(1.0f, kTurfRadius / glm::length(corner));
+            if (std::ranges::all_of(corners, IsUnderSquare)) continue;
             const float mowing = 1 + (row % 2 ? turf.across : -turf.across) + (column % 2 ? turf.along : -turf.along);
             AddFlat(field, ground::kGrass, corners, kOutfieldLevel, vec2(kGrassTile),
                     [&](vec2 place) { return GrassAt(Hex(turf.color) * mowing, place); });
@@ -86,7 +92,7 @@ void AddSquare(const TurfPlan& turf, Model& field) {
 
 void AddPitch(Model& field) {
     const auto white = [](vec2) { return Rgb(1); };
-    const vec2 edge = kPitchPicture / 2.0f;
+    const vec2 edge(1.68f, kPitchPicture.y / 2);
     AddFlat(field, ground::kPitch, Between(-kPitchCore, kPitchCore), 0, kPitchPicture, white);
     for (const float side : {-1.0f, 1.0f}) {
         const Corners flank = Between(vec2(kPitchCore.x, -edge.y) * side, edge * side);
@@ -133,10 +139,10 @@ void AddFieldingCircle(Model& field) {
     }
 }
 
-/// Stretched along the ground, so that it reads true from the camera at the bowler's end.
+/// Stretched along the ground, so that it reads true from the middle.
 void AddLogos(Model& field) {
-    for (const float z : {-46.0f, 50.0f}) {
-        field.Quad({vec3(-8, 0, z - 7), vec3(-8, 0, z + 7), vec3(8, 0, z + 7), vec3(8, 0, z - 7)},
+    for (const float end : {-1.0f, 1.0f}) {
+        field.Quad({vec3(-8, 0, 50) * end, vec3(-8, 0, 66) * end, vec3(8, 0, 66) * end, vec3(8, 0, 50) * end},
                    {ground::kLogo, Rgb(0.95f), 1});
     }
 }

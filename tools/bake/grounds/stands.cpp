@@ -73,8 +73,9 @@ private:
         TraceTo(pen_ + vec2(0, 0.25f), Wall(floodlit));
         const bool sponsored = number_ % 2 == 1;
         TraceTo(pen_ + vec2(0, kFasciaHeight),
-                sponsored ? Finish{ground::kBoards, Rgb(1), 1, BoardFace(BoardKind::Fascia, number_ / 2)}
-                          : Finish{ground::kPlain, Hex(plan_.trim), floodlit});
+                sponsored
+                    ? Finish{ground::kBoards, Rgb(1), 1, BoardFace(BoardKind::Fascia, number_ / 2), {0.9f, 0.9f}, true}
+                    : Finish{ground::kPlain, Hex(plan_.trim), floodlit});
         TraceTo(pen_ + vec2(0, 0.25f), Wall(floodlit));
     }
 

@@ -12,9 +12,9 @@ constexpr glm::ivec2 kPitchPixels{512, 2048};
 constexpr float kPitchHalfWidth = 1.52f;
 constexpr float kPitchHalfLength = 11.3f;
 
-constexpr Rgb kClay = Hex(0xb49d74);
-constexpr Rgb kRolledGrass = Hex(0x96975f);
-constexpr Rgb kDust = Hex(0xc2b08e);
+constexpr Rgb kClay = Hex(0xbba878);
+constexpr Rgb kRolledGrass = Hex(0x9ca062);
+constexpr Rgb kDust = Hex(0xc7b890);
 constexpr Rgb kScuffed = Hex(0x8a704c);
 
 /// 1 at the middle of an oval, falling to 0 at its edge.

@@ -31,12 +31,11 @@ void Point(Attribute attribute, int count, GLenum type, GLsizei stride, std::siz
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, stride, BufferOffset(offset));
 }
 
-void PointAtVertices(std::size_t firstVertex) {
-    const std::size_t start = firstVertex * sizeof(Vertex);
-    Point(kPosition, 3, GL_FLOAT, sizeof(Vertex), start + offsetof(Vertex, position));
-    Point(kNormal, 3, GL_FLOAT, sizeof(Vertex), start + offsetof(Vertex, normal));
-    Point(kUv, 2, GL_FLOAT, sizeof(Vertex), start + offsetof(Vertex, uv));
-    Point(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), start + offsetof(Vertex, color));
+void PointAtVertices() {
+    Point(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Point(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Point(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Point(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 std::unique_ptr<MeshCopy> Upload(const MeshData& mesh, const ContextToken& context) {
@@ -61,22 +60,22 @@ void Geometry::BindMesh(const Mesh& mesh, std::size_t level) {
     if (!mesh.deviceCopy.copy || !buffers().vertices.IsAlive()) mesh.deviceCopy.copy = Upload(mesh.Data(), context_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers().vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers().indices.Name());
-    PointAtVertices(0);
+    PointAtVertices();
 }
 
 void Geometry::UploadPosed(std::span<const Vertex> vertices) {
     Fill(GL_ARRAY_BUFFER, posed_, vertices, GL_STREAM_DRAW);
 }
 
-void Geometry::BindPosed(std::size_t firstVertex) {
+void Geometry::BindPosed() {
     glBindBuffer(GL_ARRAY_BUFFER, posed_.Name());
-    PointAtVertices(firstVertex);
+    PointAtVertices();
 }
 
 void Geometry::BindTransient(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     Fill(GL_ARRAY_BUFFER, transientVertices_, vertices, GL_STREAM_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, transientIndices_, indices, GL_STREAM_DRAW);
-    PointAtVertices(0);
+    PointAtVertices();
 }
 
 void Geometry::BindTransient(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices) {

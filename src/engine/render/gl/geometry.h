@@ -15,9 +15,9 @@ public:
 
     void BindMesh(const Mesh& mesh, std::size_t level);
 
-    /// Vertices that change every frame: uploaded once for a view, then drawn with their meshes' indices.
+    /// Vertices that change every frame, which stand in for those of the mesh that is bound.
     void UploadPosed(std::span<const Vertex> vertices);
-    void BindPosed(std::size_t firstVertex);
+    void BindPosed();
 
     /// Triangles that are drawn once.
     void BindTransient(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);

@@ -20,9 +20,13 @@ SceneBuffer::SceneBuffer(const ContextToken& context, glm::ivec2 size)
     Attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
 }
 
-void SceneBuffer::Begin(Color background) {
+void SceneBuffer::Resume() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     glViewport(0, 0, size_.x, size_.y);
+}
+
+void SceneBuffer::Begin(Color background) {
+    Resume();
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

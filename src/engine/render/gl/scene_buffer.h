@@ -12,6 +12,8 @@ public:
     glm::ivec2 Size() const { return size_; }
     /// Makes it the place to draw, emptied.
     void Begin(Color background);
+    /// Makes it the place to draw again.
+    void Resume();
     /// Into an `RGBA8` or `Depth` render target of the same size.
     void Resolve(Device& device, const Texture& target);
 

@@ -29,13 +29,15 @@ glm::vec4 TextureTransform(const Material& material) {
     return {scale.x, -scale.y, offset.x, 1 - offset.y};
 }
 
-/// The texture's v runs from the horizon to the zenith.
+/// The upper half of a sphere: below it the background shows. The texture's v runs from the horizon to the zenith.
 MeshPtr SkyDome() {
     MeshLevel dome = SphereShape(24, 36);
     for (Vertex& vertex : dome.vertices) {
         vertex.position = vertex.normal;
         vertex.uv.y = std::clamp(vertex.uv.y * 2 - 1, 0.004f, 0.996f);
     }
+    dome.indices.erase(dome.indices.begin(), dome.indices.begin() + std::ssize(dome.indices) / 2);
+    dome.subMeshes.clear();
     return Mesh::FromData({{std::move(dome)}});
 }
 
@@ -74,20 +76,25 @@ void ScenePass::EndFrame() {
 void ScenePass::Draw(const Camera& camera, float screenShare, SceneBuffer& buffer) {
     const View view(camera, screenShare);
     LookFrom(view);
+    const DrawPlan plan = PlanView(view, drawables_);
+    const auto rest = std::ranges::find_if(
+        plan.calls, [](const DrawCall& call) { return call.posed || call.material->blend != Blend::Opaque; });
+
+    // The scenery is sent off first, so that the device fills its pixels while the figures are being posed.
+    buffer.Begin(BackgroundOf(camera));
+    DrawCalls({plan.calls.begin(), rest}, Blend::Opaque);
+    glFlush();
     const ShadowPlan shadows = PlanShadows(view, drawables_, shadowLight_);
     DrawSilhouettes(shadows);
 
-    const DrawPlan plan = PlanView(view, drawables_);
-    device_.geometry.UploadPosed(plan.posedVertices);
-    const Color back = camera.backgroundColor;
-    buffer.Begin(camera.clearMode == ClearMode::DepthOnly ? Color{0, 0, 0, 0} : Color{back.r, back.g, back.b, 1});
-    DrawCalls(plan, Blend::Opaque);
-    DrawCalls(plan, Blend::Cutout);
+    buffer.Resume();
+    DrawCalls({rest, plan.calls.end()}, Blend::Opaque);
+    DrawCalls(plan.calls, Blend::Cutout);
     if (camera.clearMode == ClearMode::Sky) DrawSky();
-    DrawCalls(plan, Blend::Decal);
+    DrawCalls(plan.calls, Blend::Decal);
     DrawShadows(shadows);
-    DrawCalls(plan, Blend::Alpha);
-    DrawCalls(plan, Blend::Additive);
+    DrawCalls(plan.calls, Blend::Alpha);
+    DrawCalls(plan.calls, Blend::Additive);
     SetBlend(Blend::Opaque);
 }
 
@@ -95,9 +102,8 @@ void ScenePass::DrawWithShader(const Camera& camera, const std::string& shader, 
     const View view(camera, 0);
     LookFrom(view);
     const DrawPlan plan = PlanView(view, drawables_);
-    device_.geometry.UploadPosed(plan.posedVertices);
     buffer.Begin(camera.backgroundColor);
-    DrawCalls(plan, Blend::Opaque, shader);
+    DrawCalls(plan.calls, Blend::Opaque, shader);
 }
 
 void ScenePass::LookFrom(const View& view) {
@@ -106,9 +112,22 @@ void ScenePass::LookFrom(const View& view) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void ScenePass::DrawCalls(const DrawPlan& plan, Blend blend, const std::string& replacementShader) {
+Color ScenePass::BackgroundOf(const Camera& camera) const {
+    if (camera.clearMode == ClearMode::DepthOnly) return kClear;
+    const bool hasSky = camera.clearMode == ClearMode::Sky && atmosphere_.sky;
+    return (hasSky ? atmosphere_.sky->GetColor("_HorizonColor") : camera.backgroundColor).WithAlpha(1);
+}
+
+void ScenePass::UploadPose(const DrawCall& call) {
+    posedVertices_.clear();
+    AppendPosedVertices(*call.posed, call.mesh->Data().levels[call.level], posedVertices_);
+    device_.geometry.UploadPosed(posedVertices_);
+}
+
+void ScenePass::DrawCalls(std::span<const DrawCall> calls, Blend blend, const std::string& replacementShader) {
     SetBlend(blend);
-    for (const DrawCall& call : plan.calls) {
+    const Drawable* uploaded = nullptr;
+    for (const DrawCall& call : calls) {
         const Material& material = *call.material;
         if (material.blend != blend) continue;
         if (!UseMaterial(material, call.model, replacementShader.empty() ? material.shader : replacementShader))
@@ -118,7 +137,10 @@ void ScenePass::DrawCalls(const DrawPlan& plan, Blend blend, const std::string& 
         Switch(GL_CULL_FACE, !material.twoSided);
         glFrontFace(glm::determinant(glm::mat3(call.model)) < 0 ? GL_CCW : GL_CW);
         device_.geometry.BindMesh(*call.mesh, call.level);
-        if (call.firstPosedVertex) device_.geometry.BindPosed(*call.firstPosedVertex);
+        if (call.posed) {
+            if (std::exchange(uploaded, call.posed) != call.posed) UploadPose(call);
+            device_.geometry.BindPosed();
+        }
         Geometry::Draw(call.part.firstIndex, call.part.indexCount);
     }
 }

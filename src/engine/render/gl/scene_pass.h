@@ -28,7 +28,9 @@ public:
 
 private:
     void LookFrom(const View& view);
-    void DrawCalls(const DrawPlan& plan, Blend blend, const std::string& replacementShader = {});
+    Color BackgroundOf(const Camera& camera) const;
+    void DrawCalls(std::span<const DrawCall> calls, Blend blend, const std::string& replacementShader = {});
+    void UploadPose(const DrawCall& call);
     bool UseMaterial(const Material& material, const glm::mat4& model, const std::string& shader);
     void DrawSky();
     void DrawSilhouettes(const ShadowPlan& shadows);
@@ -40,6 +42,7 @@ private:
     ShadowLight shadowLight_;
     ShaderValues viewValues_;
     ShaderValues callValues_;
+    std::vector<Vertex> posedVertices_;
     MeshPtr skyDome_;
     TexturePtr shadowAtlas_;
 };
