@@ -1,0 +1,221 @@
+#include "engine/render/texture.h"
+#include "plugins/remote/news_feed.h"
+#include "plugins/update/vk_game_update_manager.h"
+#include "support/test_library.h"
+
+namespace wick::test {
+namespace {
+
+using namespace plugins;
+namespace fs = std::filesystem;
+
+class RemoteData : public Library {
+protected:
+    // "@" stands for the server's own address.
+    void Serve(const std::string& json) { server.On("/variables", Enciphered(ReplaceAll(json, "@", server.Url("")))); }
+    static MaybeText Coins() { return PluginsManager::GetVariableValue("FreeCoins"); }
+};
+
+TEST_F(RemoteData, VariablesComeFromTheServerThenTheLocalCopyThenThePackedDefault) {
+    Serve(R"({"status": "OK", "gameVariableVersion": 2.5, "cohortId": 3,
+              "gameVariables": {"FreeCoins": 250, "Flag": true, "Blank": ""}})");
+    Start({{"version", "1 beta"}});
+    EXPECT_EQ(Coins(), "250");
+    EXPECT_EQ(PluginsManager::GetVariableValue("Flag"), "True");
+    EXPECT_EQ(GameVariableAPI::GetVariableValue("Blank", "fallback"), "fallback");
+    EXPECT_FALSE(PluginsManager::GetVariableValue("Absent"));
+
+    Serve(R"({"status": "error", "gameVariables": {"FreeCoins": 1}})");
+    Start({{"version", "1 beta"}});
+    EXPECT_EQ(Coins(), "250");
+    EXPECT_EQ(
+        server.Requests("/variables").back().target,
+        "/variables?gameId=wickmere-android&uniqueId=" + *DeviceInfoManager::GetDeviceUniqueIdentifier() +
+            "&gameVariableVersion=2.5&cohortId=3&buildVersion=1%20beta&isNewsFeedRequired=false&language=English");
+
+    ASSERT_TRUE(WriteFileSafely(PluginFolder() / "GameVariable_JSON.bin", "damaged"));
+    Start({{"version", "1 beta"}});
+    EXPECT_EQ(Coins(), "100");
+}
+
+TEST_F(RemoteData, EveryFailureEndsInTheLocalCopyWithOneCallback) {
+    Serve(R"({"gameVariableVersion": 1, "gameVariables": {"FreeCoins": 250}})");
+    Start();
+    for (const Reply& failure :
+         {Reply::Error(404), Reply::Junk(), Reply::Silence(), Enciphered("[1]"), Reply::Ok("")}) {
+        server.On("/variables", failure);
+        Start({{"longestRequestMs", "150"}});
+        EXPECT_EQ(Coins(), "250");
+    }
+}
+
+TEST_F(RemoteData, AnAnswerWithoutVariablesDoesNotEraseThoseOfTheLocalCopy) {
+    Serve(R"({"gameVariableVersion": 1, "gameVariables": {"FreeCoins": 250}})");
+    Start();
+    Serve(R"({"gameVariableVersion": 2, "gameVariables": {}})");
+    Start();
+    Start({{"reachable", "false"}});
+    EXPECT_EQ(Coins(), "250");
+    EXPECT_EQ(GameVariableAPI::GetLocalGameVariablesVersion(), 2);
+}
+
+TEST_F(RemoteData, AVersionIsNotStoredWithoutItsCopy) {
+    fs::create_directories(PluginFolder() / "GameVariable_JSON.bin/in the way");
+    Serve(R"({"gameVariableVersion": 4, "gameVariables": {"FreeCoins": 250}})");
+    Start();
+    EXPECT_EQ(Coins(), "250");
+    EXPECT_EQ(GameVariableAPI::GetLocalGameVariablesVersion(), 0);
+}
+
+TEST_F(RemoteData, FilesArriveInAllFourEncodingsAndAgainOnlyWithANewDigest) {
+    const std::string answer = R"({"files": [
+        {"name": "plain.txt", "cdnUrl": "@/plain", "md5": "DIGEST"},
+        {"name": "sealed.txt", "cdnUrl": "@/sealed", "md5": "b", "isEncrypted": "YES "},
+        {"name": "packed.txt", "cdnUrl": "@/packed", "md5": "c", "isCompressed": "yes"},
+        {"name": "sub/both.txt", "cdnUrl": "@/both", "md5": "d", "isEncrypted": "yes", "isCompressed": "yes"}]})";
+    Serve(answer);
+    server.On("/plain", Reply::Ok("text"));
+    server.On("/sealed", Enciphered("text"));
+    server.On("/packed", Reply::Ok(codec::ToBase64(codec::Deflate("text"))));
+    server.On("/both", Enciphered(codec::Deflate("text")));
+    Start();
+    for (const char* name : {"plain.txt", "sealed.txt", "packed.txt", "sub/both.txt"}) {
+        EXPECT_EQ(PluginsManager::GetFileData_Bytes(name), "text") << name;
+    }
+
+    Serve(ReplaceAll(answer, "DIGEST", "changed"));
+    server.On("/plain", Reply::Ok("newer"));
+    Start();
+    EXPECT_EQ(PluginsManager::GetFileData_Bytes("plain.txt"), "newer");
+    EXPECT_EQ(PluginsManager::GetFileData_Bytes("sub/both.txt"), "text");
+    EXPECT_EQ(Count("/plain"), 2U);
+    EXPECT_EQ(Count("/sealed") + Count("/packed") + Count("/both"), 3U);
+}
+
+TEST_F(RemoteData, AFailedRequiredFileLeavesThePackedCopyAndHoldsTheOthersBack) {
+    Serve(R"({"files": [{"name": "later.txt", "cdnUrl": "@/later", "md5": "a", "isRequiredOnLaunch": true},
+        {"name": "TeamsData.txt", "cdnUrl": "@/teams", "md5": "b", "isRequiredOnLaunch": 1, "isEncrypted": "yes"}]})");
+    server.On("/later", Reply::Ok("later"));
+    for (const Reply& failure : {Reply::Error(404), Reply::Junk(), Reply::Silence()}) {
+        server.On("/teams", failure);
+        Start({{"longestRequestMs", failure.delay.count() > 0 ? "300" : "0"}});
+        EXPECT_EQ(PluginsManager::GetFileData("TeamsData.txt"),
+                  *GameBalancingPlugin::GetDefaultFileData("TeamsData.txt"));
+        EXPECT_FALSE(GameBalancingPlugin::IsAllRequiredFilesDownload());
+        EXPECT_EQ(Count("/later"), 0U);
+    }
+    server.On("/teams", Enciphered("teams"));
+    Start();
+    EXPECT_TRUE(GameBalancingPlugin::IsAllRequiredFilesDownload());
+    EXPECT_EQ(PluginsManager::GetFileData("later.txt"), "later\n");
+}
+
+TEST_F(RemoteData, AHostileAnswerReachesNoFileOfThePlayers) {
+    const fs::path victim = engine.DataFolder() / "victim.txt";
+    ASSERT_TRUE(WriteFileSafely(victim, "private"));
+    server.On("/evil", Reply::Ok("overwritten"));
+    server.On("/redirect", {.status = 302, .headers = {{"Location", "file://" + victim.string()}}});
+    fs::create_directories(PluginFolder() / "CDN_Files");
+    Serve(ReplaceAll(R"({"files": [
+        {"name": "../../victim.txt", "cdnUrl": "@/evil", "md5": "a"}, {"name": "VICTIM", "cdnUrl": "@/evil", "md5": "a"},
+        {"name": "", "cdnUrl": "@/evil", "md5": "a"}, {"name": "stolen.txt", "cdnUrl": "file:///VICTIM", "md5": "a"},
+        {"name": "led.txt", "cdnUrl": "@/redirect", "md5": "a"}]})",
+                     "VICTIM", victim.string()));
+    Start();
+    EXPECT_EQ(ReadFile(victim), "private");
+    EXPECT_EQ(Count("/evil"), 0U);
+    EXPECT_EQ(Count("/redirect"), 1U);
+    EXPECT_FALSE(PluginsManager::GetFileData("stolen.txt"));
+    EXPECT_FALSE(PluginsManager::GetFileData("led.txt"));
+}
+
+TEST_F(RemoteData, TheServerCanBeAskedWhetherARequiredFileHasChanged) {
+    const std::string answer =
+        R"({"status": "ok", "files": [{"name": "a.txt", "cdnUrl": "@/a", "md5": "DIGEST", "isRequiredOnLaunch": "1"}]})";
+    Serve(answer);
+    server.On("/a", Reply::Ok("a"));
+    Start();
+    const auto hasChanged = [&] { return Answer<bool>(GameBalancingPlugin::IsAnyRequiredFileChangeOnServer); };
+    EXPECT_FALSE(hasChanged());
+    ForEachFailure({"/variables"}, [&] { EXPECT_FALSE(hasChanged()); });
+    Serve(ReplaceAll(answer, "DIGEST", "changed"));
+    EXPECT_TRUE(hasChanged());
+}
+
+TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersion) {
+    const std::string answer = R"({"newsFeeds": [
+        {"feedId": 7, "position": 2, "feedName": "second", "language": "../..", "urlBanner": "@/p.png", "urlThumbnail": "@/p.png"},
+        {"feedId": 8, "position": 1, "feedName": "first", "feedVersion": "VERSION", "urlBanner": "@/p.png"}]})";
+    const auto feeds = [&] {
+        return *Answer<std::optional<NewsFeedList>>([](auto done) { PluginsManager::GetNewsFeedList(done, true); });
+    };
+    server.On("/p.png", PictureReply(6));
+    Serve(ReplaceAll(answer, "VERSION", "1"));
+    Start();
+    NewsFeedList list = feeds();
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[0]->name, "first");
+    EXPECT_TRUE(list[1]->Texture(FeedImage::Banner) && list[1]->Texture(FeedImage::Thumbnail));
+    EXPECT_TRUE(fs::exists(PluginFolder() / "News_Feeds_Images/7/en/banner.png"));
+    list[0]->SetCanShowFlag(false);
+    list[1]->SetCanShowFlag(true);
+
+    Start({{"reachable", "false"}});
+    list = feeds();
+    EXPECT_FALSE(list[0]->canShow);
+    EXPECT_TRUE(list[1]->canShow);
+
+    Serve(ReplaceAll(answer, "VERSION", "2"));
+    Start();
+    EXPECT_FALSE(fs::exists(PluginFolder() / "News_Feeds_Images/8"));
+    EXPECT_TRUE(list[1]->IsImageDownloaded(FeedImage::Banner));
+    EXPECT_TRUE(feeds()[0]->canShow);
+}
+
+TEST_F(RemoteData, AnUpdateIsOfferedOnlyWhereEveryConditionHolds) {
+    Start({{"version", "1.0B"}});
+    const std::pair<const char*, bool> cases[] = {
+        {R"("IsForceUpdate": true)", true},         {R"("IsSDKEnable": false)", false},
+        {R"("NewVersion": "1.0b")", false},         {R"("ExcludedVersions": ["1.0b"])", false},
+        {R"("EligibleCountry": ["INDIA"])", false}, {R"("AppStoreUrlAndroid": "")", false},
+    };
+    for (const auto& [change, offered] : cases) {
+        JsonValue config =
+            JsonValue::Parse(R"({"IsSDKEnable": true, "NewVersion": "2", "AppStoreUrlAndroid": "market://x"})");
+        const auto [key, value] = JsonValue::Parse(fmt::format("{{{}}}", change)).AsObject().front();
+        EXPECT_EQ(GameUpdateConfigData::ParseGameUpdateConfigData(config.Set(key, value).Dump())->IsVersionChanged,
+                  offered)
+            << change;
+    }
+}
+
+TEST_F(RemoteData, AnUpdateNeedsItsTextsAndPicturesAndCanBeSkipped) {
+    const std::string config =
+        ReplaceAll(R"({"IsSDKEnable": true, "NewVersion": "2", "AppStoreUrlAndroid": "market://x",
+        "LocalizationFileUrl": "@/texts", "Images": {"top": "@/top"}})",
+                   "@", server.Url(""));
+    const auto prepare = [&] {
+        return Answer<GameUpdateConfigData::Pointer>(
+            [&](auto done) { GameUpdateConfigData::ParseGameUpdateConfigData(config, done); });
+    };
+    Serve(JsonValue().Set("gameVariables", JsonValue().Set("forceUpdateConfig", config)).Dump());
+    server.On("/texts", {.body = "Key,English,French\nTitle,\"New, now\",Nouveau\n", .headers = {{"ETag", "\"a-1\""}}});
+    server.On("/top", Reply::Ok(""));
+    Start();
+    EXPECT_FALSE(prepare()->IsVersionChanged);
+
+    server.On("/top", PictureReply(9));
+    const auto ready = prepare();
+    EXPECT_TRUE(ready->IsVersionChanged);
+    EXPECT_EQ(ready->GetLocalizedValueForKey("Title", "?"), "New, now");
+    EXPECT_EQ(ready->GetImage()->Width(), 9);
+    EXPECT_EQ(server.Requests("/texts").back().method, "HEAD");
+
+    EXPECT_TRUE(VKGameUpdateManager::CheckForGameUpdate()->IsVersionChanged);
+    VKGameUpdateManager::SetSkipUpdateState(true);
+    Start();
+    EXPECT_FALSE(VKGameUpdateManager::CheckForGameUpdate()->IsVersionChanged);
+}
+
+}  // namespace
+}  // namespace wick::test

@@ -1,0 +1,168 @@
+#include "plugins/services/leaderboard/leaderboard_manager.h"
+#include "plugins/services/news_feed/news_feed_manager.h"
+#include "plugins/services/pricing/pricing_tool.h"
+#include "plugins/services/sign_in/vk_sign_in.h"
+#include "support/test_library.h"
+
+namespace wick::test {
+namespace {
+
+using namespace plugins;
+using namespace plugins::leaderboard;
+using namespace plugins::pricing;
+using newsfeed::NewsFeedManager;
+using Names = std::vector<std::string>;
+
+class Prices : public Library {
+protected:
+    Prices() { Start({{"developmentBuild", "true"}}); }
+    void Serve(const std::string& version, const std::string& items) {
+        server.On("/getVersion", Enciphered(JsonValue().Set("Version", version).Dump()));
+        server.On("/getItemData", Enciphered(items));
+    }
+    Names Refresh() {
+        const auto list = Answer<PriceList>(PricingTool::Initialize);
+        Names names;
+        for (const auto& [name, item] : list->items) names.push_back(name);
+        return names;
+    }
+};
+
+TEST_F(Prices, AreDownloadedOnlyForANewVersionAndKeptThroughEveryFailure) {
+    EXPECT_EQ(Refresh(), (Names{"Sample_Small", "Sample_Large"}));
+
+    Serve("3", R"({"Items": [{"ItemName": "Bat", "Extra_1": "the \"Mace\"", "OnSale": "Y", "Price": {"Price1": 40}},
+                             {"ItemName": "Ball"}, {"ItemName": "Bat", "Price": {"Price1": 1}}]})");
+    EXPECT_EQ(Refresh(), (Names{"Bat", "Ball"}));
+    EXPECT_TRUE(
+        LastBody("/getItemData").starts_with(R"({"Action":"GetAllItems","GameId":"wickmere-android","UniqueId)"));
+    const std::size_t downloads = Count("/getItemData");
+
+    Start();
+    EXPECT_EQ(Refresh(), (Names{"Bat", "Ball"}));
+    EXPECT_TRUE(LastBody("/getVersion").ends_with(R"("GameVersion":"3"})"));
+    EXPECT_EQ(Count("/getItemData"), downloads);
+    const Item bat = *ItemCollection::GetItem("Bat");
+    EXPECT_TRUE(bat.IsOnSale());
+    EXPECT_EQ(bat.PriceAt(1), 40);
+    EXPECT_EQ(bat.PriceAt(5), 0);
+    EXPECT_EQ(bat.Extra_1, "the \"Mace\"");
+
+    Start();
+    ForEachFailure({"/getVersion", "/getItemData"}, [&] { EXPECT_EQ(Refresh(), (Names{"Bat", "Ball"})); });
+}
+
+TEST_F(Prices, AWrappedListIsReadAndAnEmptyOrNamelessOneIsNotSaved) {
+    Serve("1", JsonValue(R"({"Items": [{"ItemName": "Bat"}]})").Dump());
+    EXPECT_EQ(Refresh(), Names{"Bat"});
+    Serve("2", R"({"Items": []})");
+    EXPECT_EQ(Refresh(), Names{});
+    Serve("2", R"({"Items": [{"ItemId": 4}]})");
+    EXPECT_EQ(Refresh(), Names{"Bat"});
+}
+
+class NewsFeeds : public Library {
+protected:
+    NewsFeeds() { Start(); }
+    void Serve(const std::string& json) {
+        server.On("/feeds", FeedsReply(JsonValue::Parse(ReplaceAll(json, "@", server.Url("")))));
+    }
+    std::optional<Names> Refresh() {
+        const auto feeds = Answer<std::optional<NewsFeedManager::Feeds>>(NewsFeedManager::GetUpdatedNewsFeedList);
+        if (!feeds) return std::nullopt;
+        Names names;
+        for (const auto& feed : *feeds) names.push_back(*feed.feedName);
+        return names;
+    }
+};
+
+TEST_F(NewsFeeds, AReplyIsMergedIntoTheStoredListWhichNoFailureLoses) {
+    server.On("/banner", PictureReply());
+    Serve(R"({"newsFeeds": [
+        {"feedId": 1, "feedVersion": "a", "position": 5, "feedName": "kept", "urlBanner": "@/banner"},
+        {"feedId": 2, "feedVersion": "b", "position": 1, "feedName": "goes", "urlBanner": "@/later", "isConditional": true},
+        {"feedId": 3, "feedVersion": "c", "position": 0, "feedName": "hidden", "canShow": false}]})");
+    EXPECT_EQ(Refresh(), (Names{"goes", "kept"}));
+    EXPECT_TRUE(LastBody("/feeds").ends_with(R"("language":"English","newsFeedsOnDevice":{},"newsfeedIds":null})"));
+    EXPECT_TRUE(NewsFeedManager::GetNewsFeedList()->back().GetBannerImage());
+
+    Start();
+    ForEachFailure({"/feeds"}, [&] { EXPECT_FALSE(Refresh()); });
+    Serve(R"({"newsFeeds": [{"feedId": 4, "position": 5, "feedName": "new"}], "deletedNewsFeed": [2]})");
+    EXPECT_EQ(Refresh(), (Names{"new", "kept"}));
+    EXPECT_TRUE(Contains(LastBody("/feeds"), R"("newsFeedsOnDevice":{"3":"c","2":"b","1":"a"})"));
+    EXPECT_EQ(Count("/banner"), 1U);
+    EXPECT_EQ(Count("/later"), 0U);
+}
+
+class Leaderboards : public Library {
+protected:
+    Leaderboards() { Start(); }
+    bool Post() {
+        return Answer<bool>([](auto done) { LeaderboardManager::PostScore("me", 120, "Asha", done); });
+    }
+    Boards Fetch(LeaderBoardCategory category) {
+        return *Answer<std::optional<Boards>>([&](auto done) {
+            LeaderboardManager::GetLeaderboardFromServer("Asha", "7", {.id = "me", .count = 3, .lbCategory = category},
+                                                         done);
+        });
+    }
+    static Names IdsOf(const Rows& rows) {
+        Names ids;
+        for (const auto& row : rows) ids.push_back(row.id);
+        return ids;
+    }
+};
+
+TEST_F(Leaderboards, AScoreIsAcceptedOnlyByAStatusOfOk) {
+    server.On("/submitScoreVK", Reply::Ok(R"({"status": "OK"})"));
+    EXPECT_TRUE(Post());
+    EXPECT_EQ(CryptoUtil::DecryptData(LastBody("/submitScoreVK")),
+              R"({"id":"me","gameId":"wickmere-android","point":"120","facebookId":"","countryCode":"","count":0,)"
+              R"("lbCategory":0,"userDetail":{"name":"Asha","pic":"","lan":"en"}})");
+    server.On("/submitScoreVK", Reply::Ok(R"({"status": "error", "message": "bad facebookId"})"));
+    EXPECT_FALSE(Post());
+    ForEachFailure({"/submitScoreVK"}, [&] { EXPECT_FALSE(Post()); });
+}
+
+TEST_F(Leaderboards, RowsAreSortedAsWideNumbersAndTheLastGivesWayToThePlayer) {
+    server.On("/getLeaderboard", Reply::Ok(R"({"global": {"daily": [], "lifetime": [
+        {"id": "low", "point": 9}, {"id": "mid", "point": 10, "userDetail": {"name": "Asha"}}, {"id": "top", "point": 5000000000}]}})"));
+    const Boards boards = Fetch(LeaderBoardCategory::GLOBAL);
+    EXPECT_EQ(LastBody("/getLeaderboard"),
+              R"({"id":"me","gameId":"wickmere-android","point":"7","count":3,"lbCategory":0,"lbType":[2]})");
+    ASSERT_EQ(boards.size(), 1U);
+    const Rows rows = boards.at(LeaderBoardType::LIFETIME);
+    EXPECT_EQ(IdsOf(rows), (Names{"top", "mid", "me"}));
+
+    const Rows updated = LeaderboardManager::AddCurrentPlayerDetails("me", "Asha", 8, "IN", rows);
+    EXPECT_EQ(updated[1].score, "10");
+    EXPECT_EQ(updated[2].score, "8");
+
+    ForEachFailure({"/getLeaderboard"}, [&] { EXPECT_TRUE(Fetch(LeaderBoardCategory::GLOBAL).empty()); });
+    EXPECT_EQ(
+        IdsOf(LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory::GLOBAL, LeaderBoardType::LIFETIME)),
+        IdsOf(rows));
+}
+
+TEST_F(Leaderboards, FriendsComeWithTheirPicturesAndAnIdCannotSteerTheAddress) {
+    EXPECT_TRUE(Fetch(LeaderBoardCategory::FRIENDS).empty());
+    server.On("/getLeaderboard", Reply::Ok(R"({"friends": {"weekly": [{"id": "../a?b", "point": 9}, {"id": "me"}]}})"));
+    server.On("/../a?b/picture", PictureReply());
+    Fetch(LeaderBoardCategory::FRIENDS);
+    EXPECT_TRUE(Fetch(LeaderBoardCategory::FRIENDS).at(LeaderBoardType::WEEKLY).front().GetProfileImage());
+    ASSERT_EQ(Count("/../a?b/picture"), 1U);
+    EXPECT_EQ(server.Requests("/../a?b/picture")[0].target, "/..%2Fa%3Fb/picture?type=square");
+}
+
+using SignIn = Library;
+
+TEST_F(SignIn, AnUnsupportedProviderIsNoValidLogin) {
+    using namespace signin;
+    const auto result = Answer<LogInResult>([](auto done) { VK_SignIn::Login(Provider::Apple, done); });
+    EXPECT_EQ(result.errorMsg, "SignIn Provide Apple not supported");
+    EXPECT_FALSE(result.IsLoginValid());
+}
+
+}  // namespace
+}  // namespace wick::test

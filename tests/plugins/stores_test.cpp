@@ -1,0 +1,94 @@
+#include "plugins/prefs/plugins_cloud_pref.h"
+#include "plugins/prefs/vk_player_pref.h"
+#include "plugins/prefs/vk_pref.h"
+#include "support/test_library.h"
+
+namespace wick::test {
+namespace {
+
+using namespace plugins;
+using Stores = Library;
+
+TEST_F(Stores, AValueKeepsItsKindOverARestartAndConvertsOnlyWhereItMay) {
+    constexpr int kNo = -7;
+    const struct {
+        const char* key;
+        PrefValue value;
+        int asInt;
+        std::int64_t asLong;
+        float asFloat;
+        const char* asText;
+    } cases[] = {
+        {"int", 5, 5, kNo, kNo, "5"},
+        {"long", std::int64_t{1} << 40, kNo, std::int64_t{1} << 40, kNo, "1099511627776"},
+        {"half down", 2.5f, 2, kNo, 2.5f, "2.5"},
+        {"half up", 3.5f, 4, kNo, 3.5f, "3.5"},
+        {"number text", std::string(" 12 "), 12, kNo, kNo, " 12 "},
+        {"text", std::string("twelve"), kNo, kNo, kNo, "twelve"},
+        {"flag", true, 1, kNo, kNo, "True"},
+        {"nothing", {}, kNo, kNo, kNo, "default"},
+    };
+    Start();
+    VKPlayerPref::SetString("long gone", std::string(4000, 'x'));
+    for (const auto& row : cases) VKPlayerPref::PutValue(row.key, row.value);
+    VKPlayerPref::DeleteKey("long gone");  // its bytes stay behind the shorter map
+
+    Start();
+    EXPECT_FALSE(VKPlayerPref::HasKey("long gone"));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(VKPlayerPref::HasKey(row.key));
+        EXPECT_EQ(VKPlayerPref::GetInt(row.key, kNo), row.asInt);
+        EXPECT_EQ(VKPlayerPref::GetLong(row.key, kNo), row.asLong);
+        EXPECT_EQ(VKPlayerPref::GetFloat(row.key, kNo), row.asFloat);
+        EXPECT_EQ(VKPlayerPref::GetString(row.key, "default"), row.asText);
+    }
+}
+
+TEST_F(Stores, ADamagedFileIsAnEmptyStoreThatWorksAgain) {
+    Start();
+    const std::string good = EncodePrefs({{"kept", 1}});
+    for (const std::string& damaged :
+         {good.substr(0, good.size() - 1), "VKP1" + std::string(40, '\xFF'), std::string("?")}) {
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKPlayerPref.bin", damaged));
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKCloudPref.bin", damaged));
+        Start();
+        EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
+        EXPECT_EQ(PluginsManager::GetVariableValue("FreeCoins"), "100");
+        VKPlayerPref::SetInt("kept", 2);
+        Start();
+        EXPECT_EQ(VKPlayerPref::GetInt("kept"), 2);
+    }
+}
+
+TEST_F(Stores, AJsonStoreGivesItsNumbersBackAsWideOnes) {
+    const std::string path = engine.DataFolder() / "store.json";
+    VKPref store(path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    store.SetInt("five", 5);
+    store.SetFloat("half", 2.5f);
+    store.DeleteKeyWithoutSave("five");
+
+    const VKPref reread(path);
+    EXPECT_EQ(reread.GetLong("five"), 5);
+    EXPECT_EQ(reread.GetFloat("half", -1), -1);
+    EXPECT_EQ(reread.GetInt("half"), 2);
+}
+
+TEST_F(Stores, TheNewerSideWinsAMergeAndATieGoesToTheDevice) {
+    const std::pair<PrefValue, const char*> cases[] = {
+        {200, "server"}, {std::string("200"), "server"}, {100, "device"}, {std::string("soon"), "device"}};
+    for (const auto& [serverStamp, winner] : cases) {
+        Start();
+        PluginsCloudPref::UpdateLocalSyncTimeInPref("100");
+        PluginsCloudPref::SetStringInCloud("both", "device");
+        PluginsCloudPref::Instance()->MergerLocalAndCloudPrefData(
+            {{{"syncTime", serverStamp}, {"both", std::string("server")}, {"theirs", true}}});
+        PluginsCloudPref::Instance()->MergerLocalAndCloudPrefData({{{"syncTime", 999}, {"both", std::string("late")}}});
+        EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("both"), winner);
+        EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("theirs"), "True");
+    }
+}
+
+}  // namespace
+}  // namespace wick::test
