@@ -111,6 +111,48 @@ TEST_F(Home, EverySideAndModeHasItsNameAndEveryCardItsPicture) {
         EXPECT_TRUE(Assets::Find("TEXTURES/" + NameOf(id))) << NameOf(id);
 }
 
+TEST_F(Home, TappingAgainDuringEachTransitionChargesTheEntryFeeOnce) {
+    Press({"Quick Match"});
+    for (int step = 0; step < 3 && !ui::FindTappable("PayCoins"); ++step) Press({"Overs", "Difficulty"});
+    const int before = Game().GetCurrentCoins();
+    const auto hammer = [&](const char* button) {
+        const ui::VisibleWidget widget = ui::FindTappable(button).value();
+        for (int tap = 0; tap < 4; ++tap) session.Tap(widget.rect.Centre());
+        session.Step(kFramesToSettle);
+        return widget.text;
+    };
+    const int fee = ParseInt(hammer("PayCoins")).value();
+    hammer("Play DELHI");
+    ASSERT_TRUE(session.StepUntil([] { return Scenes::IsLoaded("InGame"); }));
+    EXPECT_EQ(Game().GetCurrentCoins(), before - fee);
+}
+
+TEST_F(Home, HurriedTapsNeverFaultOverspendOrStrandThePlayer) {
+    RandomSource luck(7);
+    for (int tap = 0; tap < 400; ++tap) {
+        if (Game().isLoading || Application::IsQuitRequested()) {
+            ASSERT_EQ(Log::FaultCount(), 0);
+            session.Restart();
+            WaitFor(MAIN_MENU);
+        }
+        std::vector<ui::VisibleWidget> controls;
+        ASSERT_TRUE(session.StepUntil([&] {
+            controls = ui::VisibleWidgets();
+            std::erase_if(controls, [](const ui::VisibleWidget& widget) { return !widget.tappable; });
+            return !controls.empty() || Game().isLoading;
+        })) << "nothing to press on "
+            << NameOf(CurrentScreen());
+        if (Game().isLoading) continue;
+
+        const Vec2 place = luck.Pick(controls).rect.Centre();
+        session.Tap(place);
+        if (luck.Value() < 0.3f) session.Tap(place);
+        if (luck.Value() < 0.1f) session.Back();
+        session.Step(luck.Range(0, 12));
+        ASSERT_GE(Game().GetCurrentCoins(), 0);
+    }
+}
+
 TEST(MenuHelpers, KeepTheirOddEdges) {
     EXPECT_EQ(CardCountdownText(26 * 3600 + 3 * 60 + 4.9), "26H:03M:04S");
     EXPECT_EQ(FloatExtension::Repeat(-1, 0, 10), 9);
