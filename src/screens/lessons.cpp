@@ -122,11 +122,11 @@ void AddBattingLesson(Node& node, Node& pitchingCursor, Node& striker) {
     const View movement = screen.Group("MovementHint").Hidden();
     lesson.MovementTut = movement;
     for (const float side : {-1.0f, 1.0f})
-        AddPointer(movement, "Pointer", StanceArrowPoint(side)).node().SetActive(true);
+        AddPointer(movement, "Pointer", StanceArrowPoint(side) + Vec2{10, 16}).node().SetActive(true);
 
     const View loft = AddLoftFace(screen, "Loft").Outline(kAccent, 3).Hidden();
     loft.node().Add<TouchArea>();
-    AddTappingHand(loft);
+    AddTappingHand(loft.Group("Corner").At(BottomRight, -14, -14, 0, 0));
     lesson.LoftTut = lesson.LoftButton = loft;
 
     const View swipe = AtScreenPoint(screen.Group("SwipeHint"), {480, 300}, {}).Hidden();

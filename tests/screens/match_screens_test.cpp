@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "core/navigation.h"
+#include "engine/ui/ui.h"
+#include "match/control/in_game_controller.h"
+#include "match/roles.h"
+#include "menus/main.h"
+#include "menus/ui_menu_controller.h"
+#include "screens/in_game_score.h"
+#include "screens/innings_summary.h"
+#include "screens/match_summary.h"
+#include "screens/score_texts.h"
+#include "screens/scoreboard.h"
+#include "screens/select_batsman.h"
+#include "screens/select_bowler.h"
+#include "screens/unbound/in_game_coin.h"
+#include "support/staged_match.h"
+
+namespace wick::game {
+namespace {
+
+using test::StagedMatch;
+using test::TestMatch;
+
+constexpr int kFramesToSettle = 15;
+
+template <class Screen>
+Screen& Reach(TestMatch& match, MenuState state) {
+    match.PlayUntil([&] { return CurrentScreen() == state; });
+    match.session.Step(kFramesToSettle);
+    return *Main::MyUiMenuControl().GetPanelObject<Screen>(state);
+}
+
+int SumOf(const std::vector<SummaryCard::Line>& lines, int cell) {
+    int sum = 0;
+    for (const SummaryCard::Line& line : lines) sum += std::stoi(line.at(cell)->text);
+    return sum;
+}
+
+TEST(ResultLine, GivesWicketsForAChaseAndRunsForADefence) {
+    const struct {
+        MatchOutcome outcome;
+        const char* line;
+    } cases[] = {
+        {{.playerWon = true, .playerBattedLast = true, .target = 151, .runs = 152, .wickets = 6}, "X WON BY 4 WICKETS "},
+        {{.playerWon = true, .target = 151, .runs = 140, .wickets = 10}, "X WON BY 10 RUNS "},
+        {{.playerBattedLast = true, .target = 151, .runs = 149}, "X LOSE BY 1 RUNS "},
+        {{.target = 151, .runs = 151, .wickets = 9}, "X LOSE BY 1 WICKETS "},
+        {{.tied = true, .target = 151, .runs = 150}, "IT'S A TIE."},
+    };
+    for (const auto& [outcome, line] : cases) EXPECT_EQ(outcome.Verdict("X") + outcome.Margin(), line);
+}
+
+TEST(Figures, AreWrittenAsOnAScorecard) {
+    EXPECT_EQ(StrikeRateText(0, 0), "0");
+    EXPECT_EQ(StrikeRateText(0, 1), "0.00");
+    EXPECT_EQ(StrikeRateText(11, 1), "1,100.00");
+    EXPECT_EQ(RateText(101.0f / 6), "16.83");
+    EXPECT_EQ(InGameCoin::DigitsOf(12'345'678), (std::array{8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(InGameCoin::DigitsOf(-10), (std::array<int, 7>{}));
+}
+
+TEST(MatchScreens, TheHudAndTheScorecardAgree) {
+    StagedMatch match;
+    match.Bowl().HitSix().Finish();
+    match.Bowl({test::Line::Wide}).Finish();
+    match.session.Step(2);
+    const InGameScore& hud = *InGameScore::instance();
+    EXPECT_EQ(hud.m_Runs->text + hud.m_Wicket->text + " " + hud.m_Overs->text, "7- 0 0.1");
+    EXPECT_EQ(hud.m_strikerRuns->text + hud.m_ballsStrikerPlayed->text, "6*1");
+
+    for (const char* control : {"Pause", "Scoreboard", "OtherTab", "OtherTab"}) {
+        match.session.Press(control);
+        match.session.Step(kFramesToSettle);
+    }
+    const Scoreboard& board = Reach<Scoreboard>(match, MenuState::SCOREBOARD);
+    EXPECT_EQ(board.batting.m_Total->text + board.batting.m_Extras->text, "TOTAL : 7/0EXTRAS : 1");
+    EXPECT_EQ(board.batting.Striker->m_PlayerRuns->text, "6") << "kept while behind the other tab";
+    EXPECT_EQ(board.batting.Row(5).m_PlayerRuns->text, "-");
+    EXPECT_EQ(board.bowling.StrikeBowler->m_Runs->text, "7");
+}
+
+TEST(MatchScreens, TheSummariesAgreeWithThePlay) {
+    TestMatch match({.plan = {.mode = ePlayMode::BAT_AND_BOWL, .seed = 5}});
+    const InningsSummary& interval = Reach<InningsSummary>(match, MenuState::INNING_SUMMARY);
+    const playtest::InningsRecord first = match.scorer.innings.at(0);
+    EXPECT_TRUE(interval.m_stats->text.starts_with(fmt::format("{}/{} IN", first.runs, first.wickets)));
+    EXPECT_TRUE(Contains(interval.m_SummaryText->text, fmt::format("NEEDS {} RUNS", first.runs + 1)));
+    EXPECT_EQ(SumOf(interval.card.batsmen, 1), first.runs - first.extras);
+
+    const MatchSummary& summary = Reach<MatchSummary>(match, MenuState::MATCH_SUMMARY);
+    for (int i = 0; const MatchSummary::Innings* card : {&summary.first, &summary.second}) {
+        const playtest::InningsRecord& played = match.scorer.innings.at(i++);
+        EXPECT_EQ(card->score->text, fmt::format("{}-{}", played.runs, played.wickets));
+        EXPECT_EQ(SumOf(card->batsmen, 1), played.runs - played.extras);
+    }
+    const int balls = match.scorer.innings.at(1).balls;
+    EXPECT_EQ(summary.second.overs->text, fmt::format("{}.{} Overs ", balls / 6, balls % 6));
+}
+
+TEST(SelectBatsman, ProposesTheNextManWhoCanBeSwappedOnlyForOneYetToBat) {
+    StagedMatch match;
+    match.Bowl({test::Line::AtTheStumps});
+    Reach<SelectBatsman>(match, MenuState::SELECT_BATSMAN);
+    EXPECT_EQ(TheGame().BatsManIndex, 2);
+
+    for (const int row : {7, 0, 1}) match.session.Press(TheGame().PlayerTeam[row]->Name);
+    EXPECT_EQ(TheGame().BatsManIndex, 7);
+    EXPECT_EQ(TheGame().RunnerIndex, 1);
+}
+
+TEST(SelectBatsman, EachInningsOpensWithTheFirstTwoUnlessThePlayerPicksOthers) {
+    std::set<bool> sidesSeen;
+    for (int seed = 1; sidesSeen.size() < 2; ++seed) {
+        ASSERT_LT(seed, 12);
+        TestMatch match({.plan = {.mode = ePlayMode::BAT_AND_BOWL, .skill = playtest::Skill::Poor, .seed = seed}});
+        if (!sidesSeen.insert(TheMatch().isPlayerBatting).second) continue;
+        Reach<InningsSummary>(match, MenuState::INNING_SUMMARY);
+        Reach<SelectBatsman>(match, MenuState::SELECT_BATSMAN);
+        EXPECT_EQ(std::pair(TheGame().BatsManIndex, TheGame().RunnerIndex), std::pair(0, 1));
+
+        const Side side = Side::Batting();
+        for (const int row : {5, 3, 7}) match.session.Press(side.players[row]->Name);
+        EXPECT_EQ(std::pair(TheGame().BatsManIndex, TheGame().RunnerIndex),
+                  side.isPlayers ? std::pair(7, 3) : std::pair(0, 1));
+    }
+}
+
+TEST(SelectBowler, NobodyBowlsTwoOversRunning) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY, .overs = 5}});
+    const int opener = TheGame().BowlerIndex;
+    const SelectBowler& screen = Reach<SelectBowler>(match, MenuState::SELECT_BOWLER);
+    for (const int row : {4, opener}) match.session.Press(screen.card.m_BowlerInfoList.at(row)->node().Name());
+    EXPECT_EQ(TheGame().BowlerIndex, 4);
+    EXPECT_TRUE(screen.card.m_BowlerInfoList.at(opener)->m_unavailableBowler->IsActive());
+}
+
+}  // namespace
+}  // namespace wick::game
