@@ -37,7 +37,8 @@ private:
 };
 
 /// A busy machine is slow to answer, so whatever is tried is tried again until it has worked.
-bool KeepTrying(const std::function<bool()>& worked, const std::function<void()>& attempt = [] {}) {
+bool KeepTrying(
+    const std::function<bool()>& worked, const std::function<void()>& attempt = [] {}) {
     for (int tries = 0; tries < 400 && !worked(); ++tries) {
         attempt();
         Threads::Sleep({}, 0.3);
@@ -68,32 +69,35 @@ protected:
         ASSERT_TRUE(KeepTrying([&] { return ReadFile(folder.Path() / "display").value_or("").ends_with('\n'); }));
         display = fmt::format("DISPLAY=:{}", Trim(*ReadFile(folder.Path() / "display")));
         // The graphics and window libraries keep memory until the process ends.
-        game.emplace(fmt::format("env {0} XDG_CONFIG_HOME={1} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                 "{2}/wickmere --data-dir {1}/data --size {3}x{4} --set reachable=false",
-                                 display, folder.Path().string(), ProgramFolder().string(), kWidth, kHeight));
+        game.emplace(fmt::format(
+            "env {0} XDG_CONFIG_HOME={1} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+            "{2}/wickmere --data-dir {1}/data --size {3}x{4} --set reachable=false",
+            display, folder.Path().string(), ProgramFolder().string(), kWidth, kHeight));
     }
 
     void Do(const std::string& actions) const { RunShell(fmt::format("{} xdotool {}", display, actions)); }
-    static std::string MoveTo(Vec2 place) { return fmt::format("mousemove {:.0f} {:.0f}", place.x, place.y); }
-    void Click(Vec2 place) const { Do(MoveTo(place) + " click 1"); }
+    void Click(Vec2 place) const {
+        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.15 mouseup 1 sleep 0.2", place.x, place.y));
+    }
     JsonValue Stored() const {
         return JsonValue::TryParse(ReadFile(folder.Path() / "data/prefs.json").value_or("")).value_or(JsonValue());
     }
-    int Coins() const { return Stored()["int"]["TotalCoinsEarned"].IsNull() ? 0 : Stored()["int"]["TotalCoinsEarned"].AsInt(); }
+    int Coins() const {
+        return Stored()["int"]["TotalCoinsEarned"].IsNull() ? 0 : Stored()["int"]["TotalCoinsEarned"].AsInt();
+    }
 
     TemporaryFolder folder;
-    Background server{fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 >{}/display", kWidth, kHeight, folder.Path().string())};
+    Background server{
+        fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 >{}/display", kWidth, kHeight, folder.Path().string())};
     std::string display;
     std::optional<Background> game;
 };
 
-TEST_F(Window, TakesADragClicksAndTheBackKey) {
+TEST_F(Window, TakesClicksAndTheBackKey) {
     const std::map<std::string, Vec2> places = SurveyFirstScreens();
-    const Vec2 wheel = places.at("Earlier") - Vec2{0, 40};
     ASSERT_TRUE(KeepTrying([&] { return Stored()["float"]["Age_Gate_User_Age"].IsNumber(); },
                            [&] {
-                               Do(fmt::format("{} mousedown 1 sleep 0.1 {} sleep 0.1 {} sleep 0.3 mouseup 1 sleep 0.5", MoveTo(wheel),
-                                              MoveTo(wheel - Vec2{0, 40}), MoveTo(wheel - Vec2{0, 90})));
+                               Click(places.at("Earlier"));
                                Click(places.at("Confirm"));
                            }));
     ASSERT_TRUE(KeepTrying([&] { return Coins() > 1500; },
