@@ -13,15 +13,35 @@
 
 namespace wick::game {
 
-GameManager& TheGame() { return *GameManager::SharedInstance(); }
-InGamecontroller& TheMatch() { return *InGamecontroller::SharedInstance(); }
-BallScript& TheBall() { return *BallScript::SharedInstance(); }
-BallIndicatorScript& TheBowlingControls() { return *BallIndicatorScript::SharedInstance(); }
-BowlerScript& TheBowler() { return *BowlerScript::SharedInstance(); }
-BatsmanScript& TheStriker() { return *BatsmanScript::SharedInstance(); }
-Runner& TheRunner() { return *Runner::SharedInstance(); }
-WicketKeeper& TheKeeper() { return *WicketKeeper::SharedInstance(); }
-Umpire& TheUmpire() { return *Umpire::SharedInstance(); }
-CameraManager& TheCameras() { return *CameraManager::SharedInstance(); }
+GameManager& TheGame() {
+    return *GameManager::SharedInstance();
+}
+InGamecontroller& TheMatch() {
+    return *InGamecontroller::SharedInstance();
+}
+BallScript& TheBall() {
+    return *BallScript::SharedInstance();
+}
+BallIndicatorScript& TheBowlingControls() {
+    return *BallIndicatorScript::SharedInstance();
+}
+BowlerScript& TheBowler() {
+    return *BowlerScript::SharedInstance();
+}
+BatsmanScript& TheStriker() {
+    return *BatsmanScript::SharedInstance();
+}
+Runner& TheRunner() {
+    return *Runner::SharedInstance();
+}
+WicketKeeper& TheKeeper() {
+    return *WicketKeeper::SharedInstance();
+}
+Umpire& TheUmpire() {
+    return *Umpire::SharedInstance();
+}
+CameraManager& TheCameras() {
+    return *CameraManager::SharedInstance();
+}
 
 }  // namespace wick::game

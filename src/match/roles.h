@@ -30,6 +30,8 @@ Umpire& TheUmpire();
 CameraManager& TheCameras();
 
 // The place on the turf beneath a point.
-inline Vec3 OnGround(Vec3 point) { return {point.x, 0, point.z}; }
+inline Vec3 OnGround(Vec3 point) {
+    return {point.x, 0, point.z};
+}
 
 }  // namespace wick::game

@@ -27,7 +27,7 @@ render::MaterialPtr LoadSkinMaterial(std::string_view path);
 struct Figure {
     Ref<Node> model;               // carries the rig and the animator: add the `AnimEventListener` here
     Ref<anim::Animator> animator;  // none on the figures that have a `clipPlayer`
-    Ref<anim::Rig> rig;            // `Attach` gives more nodes: "hips", "chest", "head", "thigh_L", "shin_R", "hand_L"...
+    Ref<anim::Rig> rig;  // `Attach` gives more nodes: "hips", "chest", "head", "thigh_L", "shin_R", "hand_L"...
     Ref<render::SkinnedMeshRenderer> body;  // slot 0 skin, 1 jersey, 2 kit
     Ref<render::SkinnedMeshRenderer> face;  // the skin alone. These two are all that is drawn, but for bats and balls
 };

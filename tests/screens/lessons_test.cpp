@@ -15,7 +15,8 @@ using test::TestMatch;
 TEST(BattingLesson, TeachesOneStepADeliveryAndThenLetsTheMatchGo) {
     for (const int controls : {0, 1}) {
         SCOPED_TRACE(controls == 0 ? "swipes" : "buttons");
-        TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .lessons = true, .prefs = {{"controlCount", controls}}});
+        TestMatch match(
+            {.plan = {.mode = ePlayMode::BAT_ONLY}, .lessons = true, .prefs = {{"controlCount", controls}}});
         for (int ball = 1; ball <= 4; ++ball) {
             match.FinishBall();
             EXPECT_EQ(Prefs::GetInt("NoOfTutorialBallsHit"), std::min(ball, 3));

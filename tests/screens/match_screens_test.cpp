@@ -43,7 +43,8 @@ TEST(ResultLine, GivesWicketsForAChaseAndRunsForADefence) {
         MatchOutcome outcome;
         const char* line;
     } cases[] = {
-        {{.playerWon = true, .playerBattedLast = true, .target = 151, .runs = 152, .wickets = 6}, "X WON BY 4 WICKETS "},
+        {{.playerWon = true, .playerBattedLast = true, .target = 151, .runs = 152, .wickets = 6},
+         "X WON BY 4 WICKETS "},
         {{.playerWon = true, .target = 151, .runs = 140, .wickets = 10}, "X WON BY 10 RUNS "},
         {{.playerBattedLast = true, .target = 151, .runs = 149}, "X LOSE BY 1 RUNS "},
         {{.target = 151, .runs = 151, .wickets = 9}, "X LOSE BY 1 WICKETS "},

@@ -47,8 +47,12 @@ struct Condition {
     bool equals = true;
 };
 
-inline Condition Is(std::string parameter, int value) { return {std::move(parameter), value, true}; }
-inline Condition IsNot(std::string parameter, int value) { return {std::move(parameter), value, false}; }
+inline Condition Is(std::string parameter, int value) {
+    return {std::move(parameter), value, true};
+}
+inline Condition IsNot(std::string parameter, int value) {
+    return {std::move(parameter), value, false};
+}
 
 struct Transition {
     std::vector<Condition> when{};

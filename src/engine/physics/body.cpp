@@ -32,9 +32,13 @@ void Body::AddForce(Vec3 force, ForceMode mode) {
     }
 }
 
-void Body::ApplyForces() { m_velocity += std::exchange(m_pendingChange, {}); }
+void Body::ApplyForces() {
+    m_velocity += std::exchange(m_pendingChange, {});
+}
 
-Motion Body::CurrentMotion() const { return {node().Position(), node().Rotation(), m_velocity, m_angularVelocity}; }
+Motion Body::CurrentMotion() const {
+    return {node().Position(), node().Rotation(), m_velocity, m_angularVelocity};
+}
 
 void Body::SetMotion(const Motion& motion) {
     node().SetPosition(motion.position).SetRotation(motion.rotation);
@@ -43,7 +47,8 @@ void Body::SetMotion(const Motion& motion) {
 }
 
 bool Body::IsStillAt(const Motion& motion) const {
-    return IsLive() && !m_kinematic && m_velocity == motion.velocity && Distance(node().Position(), motion.position) < kSkin;
+    return IsLive() && !m_kinematic && m_velocity == motion.velocity &&
+           Distance(node().Position(), motion.position) < kSkin;
 }
 
 SphereProperties Body::Properties() const {
@@ -55,7 +60,9 @@ SphereProperties Body::Properties() const {
             .material = sphere->material};
 }
 
-void Body::OnEnable() { World::Current().Add(*this); }
+void Body::OnEnable() {
+    World::Current().Add(*this);
+}
 
 void Body::OnDisable() {
     World::Current().Remove(*this);

@@ -59,7 +59,7 @@ private:
     bool m_kinematic;
     Vec3 m_velocity;
     Vec3 m_angularVelocity;
-    Vec3 m_pendingChange;  // of velocity
+    Vec3 m_pendingChange;                   // of velocity
     std::vector<Ref<Collider>> m_inside;    // triggers
     std::vector<Ref<Collider>> m_touching;  // solids, in the last step
 };

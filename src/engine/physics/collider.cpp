@@ -9,15 +9,23 @@
 namespace wick::physics {
 namespace {
 
-float WidestScale(const Pose& pose) { return std::max(std::abs(pose.scale.x), std::abs(pose.scale.z)); }
+float WidestScale(const Pose& pose) {
+    return std::max(std::abs(pose.scale.x), std::abs(pose.scale.z));
+}
 
 }  // namespace
 
-bool Collider::HasTag(std::string_view tag) const { return node().HasTag(tag); }
+bool Collider::HasTag(std::string_view tag) const {
+    return node().HasTag(tag);
+}
 
-void Collider::OnEnable() { World::Current().Add(*this); }
+void Collider::OnEnable() {
+    World::Current().Add(*this);
+}
 
-void Collider::OnDisable() { World::Current().Remove(*this); }
+void Collider::OnDisable() {
+    World::Current().Remove(*this);
+}
 
 Shape BoxCollider::WorldShape() const {
     const Pose pose = node().WorldPose();
@@ -31,9 +39,12 @@ Shape SphereCollider::WorldShape() const {
 
 Shape CapsuleCollider::WorldShape() const {
     const Pose pose = node().WorldPose();
-    return Shape::Capsule(pose.TransformPoint(center), pose.rotation, radius * WidestScale(pose), height * std::abs(pose.scale.y));
+    return Shape::Capsule(pose.TransformPoint(center), pose.rotation, radius * WidestScale(pose),
+                          height * std::abs(pose.scale.y));
 }
 
-Shape RingCollider::WorldShape() const { return Shape::Ring(node().WorldPose().TransformPoint(center), radius); }
+Shape RingCollider::WorldShape() const {
+    return Shape::Ring(node().WorldPose().TransformPoint(center), radius);
+}
 
 }  // namespace wick::physics

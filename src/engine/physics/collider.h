@@ -17,7 +17,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Vec3 center;          // in the node's space
+    Vec3 center;             // in the node's space
     bool isTrigger = false;  // reports what enters it, and stops nothing
     Material material;
 };

@@ -10,7 +10,9 @@ constexpr int kMaxSweepIterations = 16;
 // Rounding leaves a sliding sphere closing on its surface by less than this in a step.
 constexpr float kLeastApproach = 1e-6f;
 
-Vec3 Abs(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vec3 Abs(Vec3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 Vec3 Clamped(Vec3 v, Vec3 limit) {
     return {Clamp(v.x, -limit.x, limit.x), Clamp(v.y, -limit.y, limit.y), Clamp(v.z, -limit.z, limit.z)};
@@ -51,14 +53,18 @@ Shape Shape::Box(Vec3 centre, Quat rotation, Vec3 size) {
     return {.centre = centre, .rotation = rotation, .halfExtents = Abs(size) * 0.5f};
 }
 
-Shape Shape::Sphere(Vec3 centre, float radius) { return {.centre = centre, .radius = radius}; }
+Shape Shape::Sphere(Vec3 centre, float radius) {
+    return {.centre = centre, .radius = radius};
+}
 
 Shape Shape::Capsule(Vec3 centre, Quat rotation, float radius, float height) {
     const Vec3 spine{0, std::max(height * 0.5f - radius, 0.0f), 0};
     return {.centre = centre, .rotation = rotation, .halfExtents = spine, .radius = radius};
 }
 
-Shape Shape::Ring(Vec3 centre, float radius) { return {.centre = centre, .radius = radius, .isRing = true}; }
+Shape Shape::Ring(Vec3 centre, float radius) {
+    return {.centre = centre, .radius = radius, .isRing = true};
+}
 
 Separation Shape::SeparationFrom(Vec3 point) const {
     if (isRing) return FromRing(point - centre, radius);

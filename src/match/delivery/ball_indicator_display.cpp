@@ -16,7 +16,9 @@ constexpr float kBlinkSeconds = 0.1f;
 
 }  // namespace
 
-void BallIndicatorScript::DisplayIndicator() { ShowPowerbar(indicatorCurrentValue); }
+void BallIndicatorScript::DisplayIndicator() {
+    ShowPowerbar(indicatorCurrentValue);
+}
 
 void BallIndicatorScript::ShowPowerbar(float value) {
     const float band = value * kPaceBands;

@@ -44,17 +44,20 @@ Chase ChaseOf(const Fielder& fielder, Vec3 target) {
 
 }  // namespace
 
-bool BallScript::IsKeeperStandingBack() const { return !TheBowler().IsSpinner() && TheGame().UseNewWKPosition; }
+bool BallScript::IsKeeperStandingBack() const {
+    return !TheBowler().IsSpinner() && TheGame().UseNewWKPosition;
+}
 
 void BallScript::SimulateBall() {
     const auto keeper = WicketKeeper::SharedInstance();
     if (!keeper) return;
 
-    ballToSimulate.motion = {.position = BallCursor->Position(), .rotation = BounceRotation(), .velocity = BounceVelocity()};
+    ballToSimulate.motion = {
+        .position = BallCursor->Position(), .rotation = BounceRotation(), .velocity = BounceVelocity()};
     ballToSimulate.Step(2 * kFixedStep);
     LookAheadToKeeper(kLongestLookAhead);
     CallAfter(IsKeeperStandingBack() ? WKDiveAnimDleayFast : WKDiveAnimDleaySpin,
-          [this] { TheKeeper().setWicketKeeperStateEarly_1(ballToSimulate.motion.position); });
+              [this] { TheKeeper().setWicketKeeperStateEarly_1(ballToSimulate.motion.position); });
 }
 
 Vec3 BallScript::SimulateBallOnBatHit() {
@@ -71,7 +74,9 @@ void BallScript::LookAheadToKeeper(int mostSteps) {
     }
 }
 
-void BallScript::SimulateBallPositionDelayed() { Restart(m_fielderLookAhead, SimulateAfterDelay()); }
+void BallScript::SimulateBallPositionDelayed() {
+    Restart(m_fielderLookAhead, SimulateAfterDelay());
+}
 
 Routine BallScript::SimulateAfterDelay() {
     const int afterMiss = IsKeeperStandingBack() ? kWaitAfterMissToDeepKeeper : kWaitAfterMiss;
@@ -91,7 +96,8 @@ void BallScript::SimulateBallPosition() {
     bool landed = false;
     int step = 1;
     Ref<Fielder> chosen;
-    for (; !chosen && step <= kLongestLookAhead && fromMiddle < kOutOfPlay && ballToSimulate.Speed() > kRollingToRest; ++step) {
+    for (; !chosen && step <= kLongestLookAhead && fromMiddle < kOutOfPlay && ballToSimulate.Speed() > kRollingToRest;
+         ++step) {
         ballToSimulate.Step(kFixedStep);
         if (step > reactionSteps && ball.y <= reach) {
             chosen = ActivateNearFielderOnSimulation(OnGround(ball), step - reactionSteps);
@@ -119,7 +125,8 @@ Ref<Fielder> BallScript::ActivateNearFielderOnSimulation(Vec3 targetPos, int iFr
     float least = std::numeric_limits<float>::max();
     for (const Ref<Fielder>& fielder : match.Fielders) {
         if (!fielder) continue;
-        if (const Chase chase = ChaseOf(*fielder, targetPos); chase.distance < least && CanReach(chase, iFramesSimulated, stride)) {
+        if (const Chase chase = ChaseOf(*fielder, targetPos);
+            chase.distance < least && CanReach(chase, iFramesSimulated, stride)) {
             nearest = fielder;
             least = chase.distance;
         }

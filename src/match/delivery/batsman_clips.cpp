@@ -31,23 +31,12 @@ constexpr struct {
     const char* parameter;
     int value;
 } kSelectors[] = {
-    {SKIP_SHOT, "BattingState", 10},
-    {IDLE_TAP, "ReadyToBat", 1},
-    {IDLE_STAND, "Entry", 0},
-    {IDLE_STAND, "Restart", 1},
-    {IDLE_STAND_TO_TAP, "ReadyToBat", 1},
-    {IDLE_STAND_TO_TAP, "Restart", 0},
-    {RUN, "RunningState", 1},
-    {RUNNER_RUNUP, "RunningState", 2},
-    {CREASE_BAT, "RunningState", 2},
-    {CANCEL_RUN, "RunningState", 3},
-    {RUNNER_STAND, "IdleState", 4},
-    {DISSAPOINTMENT, "ExitGround", 1},
-    {EXIT_GROUND, "ExitGround", 2},
-    {ENTRANCE_WALK, "Entry", 1},
-    {ENTRANCE_ARMROTATIONS, "Entry", 2},
-    {ENTRANCE_HIGHKNEES, "Entry", 3},
-    {ENTRANCE_SIDECURLING, "Entry", 4},
+    {SKIP_SHOT, "BattingState", 10},  {IDLE_TAP, "ReadyToBat", 1},          {IDLE_STAND, "Entry", 0},
+    {IDLE_STAND, "Restart", 1},       {IDLE_STAND_TO_TAP, "ReadyToBat", 1}, {IDLE_STAND_TO_TAP, "Restart", 0},
+    {RUN, "RunningState", 1},         {RUNNER_RUNUP, "RunningState", 2},    {CREASE_BAT, "RunningState", 2},
+    {CANCEL_RUN, "RunningState", 3},  {RUNNER_STAND, "IdleState", 4},       {DISSAPOINTMENT, "ExitGround", 1},
+    {EXIT_GROUND, "ExitGround", 2},   {ENTRANCE_WALK, "Entry", 1},          {ENTRANCE_ARMROTATIONS, "Entry", 2},
+    {ENTRANCE_HIGHKNEES, "Entry", 3}, {ENTRANCE_SIDECURLING, "Entry", 4},
 };
 
 void SetEvents(anim::Clip& clip, const BatsmanStateData& row, Node& striker) {
@@ -90,7 +79,8 @@ void BatsmanScript::SetBatmansAnimation(std::string_view ClipName) {
 }
 
 void BatsmanScript::ResetParameters() {
-    for (const char* name : {"Entry", "BattingState", "RunningState", "ExitGround", "IdleState", "ReadyToBat", "Century"}) {
+    for (const char* name :
+         {"Entry", "BattingState", "RunningState", "ExitGround", "IdleState", "ReadyToBat", "Century"}) {
         Player->SetInteger(name, 0);
     }
 }
@@ -106,14 +96,22 @@ void BatsmanScript::OnAnimEvent(const std::string& name) {
 }
 
 void BatsmanScript::OnAnimOver(const std::string& name) {
-    if (name == kColliderOn) EnableShotColliderEvent();
-    else if (name == kColliderOff) DisableShotColliderEvent();
-    else if (name == kEntranceOver) PlayNextEntranceAnim();
-    else if (name == kCancelRunOver) CancelRunAnimComplete();
-    else if (name == "creaseDeley") creaseDeley();
-    else if (name == "setCurrentStateAfter") setCurrentStateAfter();
-    else if (name == "SetColliderActive") SetColliderActive();
-    else Log::Warning("The striker has no clip event '{}'", name);
+    if (name == kColliderOn)
+        EnableShotColliderEvent();
+    else if (name == kColliderOff)
+        DisableShotColliderEvent();
+    else if (name == kEntranceOver)
+        PlayNextEntranceAnim();
+    else if (name == kCancelRunOver)
+        CancelRunAnimComplete();
+    else if (name == "creaseDeley")
+        creaseDeley();
+    else if (name == "setCurrentStateAfter")
+        setCurrentStateAfter();
+    else if (name == "SetColliderActive")
+        SetColliderActive();
+    else
+        Log::Warning("The striker has no clip event '{}'", name);
 }
 
 }  // namespace wick::game

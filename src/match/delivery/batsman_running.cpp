@@ -30,7 +30,9 @@ constexpr int kGroundingBat = 2;
 constexpr int kTurningBack = 3;
 constexpr int kWalkingAside = 6;
 
-int OwnCreasePoint() { return crease::StrikersStart(TheMatch().isLeftSideBowler); }
+int OwnCreasePoint() {
+    return crease::StrikersStart(TheMatch().isLeftSideBowler);
+}
 
 // At his own height, so that he does not tip as he turns to it.
 Vec3 CreasePoint(int index, const Node& batsman) {
@@ -69,9 +71,13 @@ void BatsmanScript::HideCreaseLines() {
     CreaseLineAtUmpire->SetActive(false);
 }
 
-void BatsmanScript::run() { MoveForward(TheRunner().runMoveSpeed); }
+void BatsmanScript::run() {
+    MoveForward(TheRunner().runMoveSpeed);
+}
 
-void BatsmanScript::creaseBatAction() { MoveForward(TheRunner().runMoveSpeed); }
+void BatsmanScript::creaseBatAction() {
+    MoveForward(TheRunner().runMoveSpeed);
+}
 
 void BatsmanScript::EnterCreaseBat() {
     _currentState = &BatsmanScript::creaseBatAction;

@@ -13,7 +13,8 @@ void BatsmanStateDataCollection::ReadDataFromPlugin() {
 }
 
 const BatsmanStateData* BatsmanStateDataCollection::GetStateDataByName(std::string_view stateName) const {
-    return FindFirst(m_BatsmanDataList, [](const BatsmanStateData& row) { return NameOf(row.m_State); }, stateName);
+    return FindFirst(
+        m_BatsmanDataList, [](const BatsmanStateData& row) { return NameOf(row.m_State); }, stateName);
 }
 
 const BatsmanStateData* BatsmanStateDataCollection::Find(BATSMAN_STATES state) const {

@@ -45,7 +45,9 @@ void StartOverTallies(InGamecontroller& match) {
 
 }  // namespace
 
-Ref<BowlerScript> BowlerScript::SharedInstance() { return FindShared<BowlerScript>(); }
+Ref<BowlerScript> BowlerScript::SharedInstance() {
+    return FindShared<BowlerScript>();
+}
 
 void BowlerScript::OnCreate() {
     SharedInstance();  // he could not be found while his stand-in fields
@@ -61,7 +63,9 @@ void BowlerScript::OnUpdate() {
     if (IsChoosingDelivery(TheMatch().currentState)) SetBowlerPosition();
 }
 
-std::size_t BowlerScript::Side() { return TheMatch().isLeftSideBowler ? 0 : 1; }
+std::size_t BowlerScript::Side() {
+    return TheMatch().isLeftSideBowler ? 0 : 1;
+}
 
 void BowlerScript::SetBowlerDetailsObject() {
     InGamecontroller& match = TheMatch();
@@ -89,7 +93,8 @@ void BowlerScript::SetBowlerPosition() {
 }
 
 void BowlerScript::SpawnBowler() {
-    if (const auto lesson = BatsManHandTutorial::Instance(); lesson && lesson->StartTutorial) bowlerType = eBowlingStyle::FAST;
+    if (const auto lesson = BatsManHandTutorial::Instance(); lesson && lesson->StartTutorial)
+        bowlerType = eBowlingStyle::FAST;
     SetBowlerPosition();
 }
 
@@ -198,9 +203,13 @@ void BowlerScript::EnterFielder() {
     ThrowBall = false;
 }
 
-void BowlerScript::fielder() { SetMeshRenderActive(false); }
+void BowlerScript::fielder() {
+    SetMeshRenderActive(false);
+}
 
-void BowlerScript::walkCycle() { node().Translate(kForward * kWalkBackSpeed * Time::Delta()); }
+void BowlerScript::walkCycle() {
+    node().Translate(kForward * kWalkBackSpeed * Time::Delta());
+}
 
 const Node& BowlerScript::ReturnBackPosition() const {
     return *(TheMatch().isLeftSideBowler ? ReturnBackLeftPosition : ReturnBackRightPosition);

@@ -29,8 +29,12 @@ constexpr ShotChoice Placed(ShotChoice choice) {
     return choice;
 }
 
-constexpr ShotChoice SweepOrGlance(int chance) { return Placed({BYE_AREA, LEG_GLANCE, chance}); }
-constexpr ShotChoice UnlessDucked(BATSMAN_STATES shot) { return Placed({SKIP_SHOT, shot, 21}); }
+constexpr ShotChoice SweepOrGlance(int chance) {
+    return Placed({BYE_AREA, LEG_GLANCE, chance});
+}
+constexpr ShotChoice UnlessDucked(BATSMAN_STATES shot) {
+    return Placed({SKIP_SHOT, shot, 21});
+}
 constexpr ShotChoice kLeave = Placed({SKIP_SHOT});
 
 Row FullTurningSharplyToOff(ShotChoice wide, ShotChoice close) {
@@ -39,26 +43,52 @@ Row FullTurningSharplyToOff(ShotChoice wide, ShotChoice close) {
 }
 
 Row FullTurningToOff(ShotChoice wide, ShotChoice close, int sweepChance) {
-    return {{kFarOff, kLeave}, {-4, wide},     {-2.1f, close},                 {0.1f, {BIG_SHOT}},
-            {1, {PULL}},       {2.2f, {HOOK}}, {3, SweepOrGlance(sweepChance)}};
+    return {{kFarOff, kLeave},
+            {-4, wide},
+            {-2.1f, close},
+            {0.1f, {BIG_SHOT}},
+            {1, {PULL}},
+            {2.2f, {HOOK}},
+            {3, SweepOrGlance(sweepChance)}};
 }
 
 Row FullAndStraight(int sweepChance) {
-    return {{kFarOff, {SQUARE_CUT}},           {-3, {LATE_CUT}},    {-2.4f, {COVER_DRIVE}}, {-1.5f, {OFF_DRIVE}},
-            {-0.6f, Placed({STRAIGHT_DRIVE})}, {-0.1f, {ON_DRIVE}}, {0.6f, {BIG_SHOT}},     {1.5f, {PULL}},
-            {2.4f, {HOOK}},                    {3, SweepOrGlance(sweepChance)}};
+    return {{kFarOff, {SQUARE_CUT}},
+            {-3, {LATE_CUT}},
+            {-2.4f, {COVER_DRIVE}},
+            {-1.5f, {OFF_DRIVE}},
+            {-0.6f, Placed({STRAIGHT_DRIVE})},
+            {-0.1f, {ON_DRIVE}},
+            {0.6f, {BIG_SHOT}},
+            {1.5f, {PULL}},
+            {2.4f, {HOOK}},
+            {3, SweepOrGlance(sweepChance)}};
 }
 
 Row FullTurningToLeg(ShotChoice wide, ShotChoice close, int sweepChance) {
-    return {{kFarOff, Placed(wide)},           {-3, Placed(close)}, {-2.7f, {COVER_DRIVE}}, {-1.8f, {OFF_DRIVE}},
-            {-0.8f, Placed({STRAIGHT_DRIVE})}, {-0.3f, {ON_DRIVE}}, {0.8f, {BIG_SHOT}},     {1.7f, {PULL}},
-            {2.6f, {HOOK}},                    {3.2f, SweepOrGlance(sweepChance)}};
+    return {{kFarOff, Placed(wide)},
+            {-3, Placed(close)},
+            {-2.7f, {COVER_DRIVE}},
+            {-1.8f, {OFF_DRIVE}},
+            {-0.8f, Placed({STRAIGHT_DRIVE})},
+            {-0.3f, {ON_DRIVE}},
+            {0.8f, {BIG_SHOT}},
+            {1.7f, {PULL}},
+            {2.6f, {HOOK}},
+            {3.2f, SweepOrGlance(sweepChance)}};
 }
 
 Row FullTurningSharplyToLeg(ShotChoice wide, ShotChoice close, int sweepChance) {
-    return {{kFarOff, Placed(wide)},           {-4, Placed(close)}, {-3.2f, {COVER_DRIVE}}, {-1.8f, {OFF_DRIVE}},
-            {-1.2f, Placed({STRAIGHT_DRIVE})}, {-0.1f, {ON_DRIVE}}, {0.4f, {BIG_SHOT}},     {1.7f, {PULL}},
-            {2.6f, {HOOK}},                    {3.2f, SweepOrGlance(sweepChance)}};
+    return {{kFarOff, Placed(wide)},
+            {-4, Placed(close)},
+            {-3.2f, {COVER_DRIVE}},
+            {-1.8f, {OFF_DRIVE}},
+            {-1.2f, Placed({STRAIGHT_DRIVE})},
+            {-0.1f, {ON_DRIVE}},
+            {0.4f, {BIG_SHOT}},
+            {1.7f, {PULL}},
+            {2.6f, {HOOK}},
+            {3.2f, SweepOrGlance(sweepChance)}};
 }
 
 RowsBySpin Yorker() {
@@ -115,7 +145,8 @@ RowsBySpin Bouncer() {
     constexpr ShotChoice kSeldomGlanced = Placed({LEG_GLANCE_BOUNCE, SKIP_SHOT, 31});
     return {BouncerRow(-0.3f, 1.7f, 2.5f, {3.5f, UnlessDucked(LEG_GLANCE_BOUNCE)}),
             BouncerRow(-0.5f, 1.2f, 2.2f, {3.4f, kSeldomGlanced}), BouncerRow(-1.5f, -0.6f, 2, {3.2f, kSeldomGlanced}),
-            BouncerRow(-3.2f, -1.8f, 2.3f, {3.2f, kSeldomGlanced}), BouncerRow(-3.8f, -2.1f, 0.4f, {3, kSeldomGlanced})};
+            BouncerRow(-3.2f, -1.8f, 2.3f, {3.2f, kSeldomGlanced}),
+            BouncerRow(-3.8f, -2.1f, 0.4f, {3, kSeldomGlanced})};
 }
 
 }  // namespace

@@ -35,14 +35,20 @@ constexpr std::pair<BATSMAN_STATES, int> kClipOfState[] = {
     {RUNNER_RUNUP_CANCEL, 10},
 };
 
-bool IsLeftHanded(const Player_Details& batsman) { return batsman.batsManType == ePlayingStyle::LEFT_HAND; }
+bool IsLeftHanded(const Player_Details& batsman) {
+    return batsman.batsManType == ePlayingStyle::LEFT_HAND;
+}
 
 }  // namespace
 
-Ref<Runner> Runner::SharedInstance() { return FindShared<Runner>(); }
+Ref<Runner> Runner::SharedInstance() {
+    return FindShared<Runner>();
+}
 
 // He is hidden between balls, and could not be found then.
-void Runner::OnCreate() { SharedInstance(); }
+void Runner::OnCreate() {
+    SharedInstance();
+}
 
 void Runner::StartRunner() {
     spawnRunner();
@@ -55,7 +61,9 @@ void Runner::StartRunner() {
     SetCollidersEnabled(true);
 }
 
-void Runner::SetCollidersEnabled(bool enabled) { node().Get<physics::Collider>()->SetEnabled(enabled); }
+void Runner::SetCollidersEnabled(bool enabled) {
+    node().Get<physics::Collider>()->SetEnabled(enabled);
+}
 
 void Runner::spawnRunner() {
     node().SetActive(true);
@@ -145,7 +153,9 @@ void Runner::Stand() {
     if (TheMatch().showSideSelectionBtn) spawnRunner();
 }
 
-void Runner::Run() { node().Translate(kForward * runMoveSpeed * Time::Delta()); }
+void Runner::Run() {
+    node().Translate(kForward * runMoveSpeed * Time::Delta());
+}
 
 void Runner::EnterGround() {
     if (TheMatch().currentState == INGAME_STATES::BOWLER_SELECT_SCREEN) return;
@@ -155,7 +165,8 @@ void Runner::EnterGround() {
 void Runner::PlayNextEntranceAnim() {
     const std::vector<BATSMAN_STATES>& strikersFlourishes = TheStriker().EntranceAnimPlayedList;
     BATSMAN_STATES next = DrawEntranceFlourish();
-    if (next == currentState || next == prevState || std::ranges::count(strikersFlourishes, next) > 0) next = ENTRANCE_WALK;
+    if (next == currentState || next == prevState || std::ranges::count(strikersFlourishes, next) > 0)
+        next = ENTRANCE_WALK;
 
     prevState = std::exchange(currentState, next);
     ShowState();

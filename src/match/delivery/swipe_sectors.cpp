@@ -34,6 +34,8 @@ BATSMAN_STATES ShotOfSector(float angle, bool leftHanded) {
     return static_cast<BATSMAN_STATES>(std::max(static_cast<int>(sector), 0));
 }
 
-float SectorStartOf(BATSMAN_STATES shot) { return static_cast<float>(ToInt(SectorOwner(shot))) * shotAngleConstant; }
+float SectorStartOf(BATSMAN_STATES shot) {
+    return static_cast<float>(ToInt(SectorOwner(shot))) * shotAngleConstant;
+}
 
 }  // namespace wick::game

@@ -19,9 +19,9 @@ const Choices kStopsWithThrow{
 const Choices kAppeals{{1, "AppealBothArms"}, {2, "AppealOneArm"}};
 
 const Choices kKeeperWaits{{1, "IdleClap"}, {3, "Crouch"}, {4, "AwaitThrow"}};
-const Choices kKeeperActions{{1, "Run"},        {2, "Appeal"},         {3, "TakeLeft"},    {4, "TakeRight"},
-                             {8, "TakeJumping"}, {9, "StumpLeft"},     {10, "StumpRight"}, {11, "ThrowAtStumps"},
-                             {16, "TakeThrow"}, {17, "TakeHighThrow"}, {18, "HopRight"},   {19, "HopLeft"}};
+const Choices kKeeperActions{{1, "Run"},         {2, "Appeal"},         {3, "TakeLeft"},    {4, "TakeRight"},
+                             {8, "TakeJumping"}, {9, "StumpLeft"},      {10, "StumpRight"}, {11, "ThrowAtStumps"},
+                             {16, "TakeThrow"},  {17, "TakeHighThrow"}, {18, "HopRight"},   {19, "HopLeft"}};
 /// These end by themselves, and the keeper learns of it from his idle state being entered.
 const Choices kKeeperAsides{{13, "Celebration"}, {14, "Disappointment"}, {38, "Pass"}};
 

@@ -9,7 +9,9 @@
 
 namespace wick::bake {
 
-Script::Script(const std::filesystem::path& file) { Read(file); }
+Script::Script(const std::filesystem::path& file) {
+    Read(file);
+}
 
 std::vector<Script::Token> Script::Split(const std::filesystem::path& file) {
     std::ifstream in(file);

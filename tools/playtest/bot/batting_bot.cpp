@@ -31,15 +31,17 @@ constexpr float kPickUpAndTake = 1.3f;
 
 constexpr float kSwipeLength = 140;  // pixels
 constexpr float kYawOfRightwardSwipe = 70;
-constexpr float kStraightBall = 0.25f;   // metres off the middle within which either side of the field will do
+constexpr float kStraightBall = 0.25f;  // metres off the middle within which either side of the field will do
 constexpr float kEasyReach = 0.6f;
-constexpr float kKeepersArc = 40;        // degrees either side of straight behind
-constexpr int kGapsConsidered = 4;       // by a practised player
-constexpr float kFielderSpeed = 8;       // metres a second, by eye
+constexpr float kKeepersArc = 40;   // degrees either side of straight behind
+constexpr int kGapsConsidered = 4;  // by a practised player
+constexpr float kFielderSpeed = 8;  // metres a second, by eye
 constexpr float kThrowSpeed = 30;
 constexpr float kComfortableRate = 1.5f;  // runs a ball
 
-float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
 
 // Degrees between a line from the bat and the fielder nearest to it.
 float GapAt(float yaw) {
@@ -68,17 +70,22 @@ float SecondsToReturn() {
     const BallScript& ball = TheBall();
     const Vec3 soon = OnGround(ball.Position() + ball.Velocity() * 0.7f);
     float nearest = tuning::kRopeRadius;
-    for (const Ref<Fielder>& fielder : TheMatch().Fielders) nearest = std::min(nearest, Distance(fielder->node().Position(), soon));
+    for (const Ref<Fielder>& fielder : TheMatch().Fielders)
+        nearest = std::min(nearest, Distance(fielder->node().Position(), soon));
     return nearest / kFielderSpeed + kPickUpAndTake + Distance(soon, TheMatch().stumps->Position()) / kThrowSpeed;
 }
 
 // On the screen, with y down.
-Vec2 ScreenDirection(float degrees) { return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)}; }
+Vec2 ScreenDirection(float degrees) {
+    return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)};
+}
 
 Vec2 ButtonToward(Vec2 direction) {
     const Vec2 middle{gui::kWidth / 2, gui::kHeight / 2};
     const auto buttons = ShotButtons(TheStriker().IsLeftHanded(), false);
-    const Vec2 corner = std::ranges::min(buttons, {}, [&](const ShotButton& button) { return Angle(button.picture - middle, direction); }).picture;
+    const Vec2 corner = std::ranges::min(buttons, {}, [&](const ShotButton& button) {
+                            return Angle(button.picture - middle, direction);
+                        }).picture;
     const float top = corner.y - static_cast<float>(TheStriker().tempX);
     return gui::ScaleRect({corner.x, top, ShotButton::kPictureSize.x, ShotButton::kPictureSize.y}).Centre();
 }
@@ -93,7 +100,8 @@ void BattingBot::Act() {
 
     if (match.currentState == INGAME_STATES::SHOW_PITCH) return TakeGuard();
     if (AnswerLesson()) return;
-    if (plays && intent.loft && match.showLaftButton && !match.isLaftShot && hands.Press(hud.m_lofttoggle->node())) return;
+    if (plays && intent.loft && match.showLaftButton && !match.isLaftShot && hands.Press(hud.m_lofttoggle->node()))
+        return;
     if (hands.IsPractised() && StepToTheLine()) return;
     if (plays && live && !intent.played && IsTimeToPlay()) return PlayShot();
     if (plays && live && !hud.m_runToggle->IsOn() && IsRunOn() && hands.Press(hud.m_runToggle->node())) return;
@@ -102,9 +110,8 @@ void BattingBot::Act() {
 
 void BattingBot::TakeGuard() {
     const float loftChance = IsBehindTheRate() ? 0.6f : 0.3f;
-    intent = {.loft = hands.Chance(loftChance),
-              .lead = kStrokeLead - hands.TimingError(),
-              .nerve = hands.TimingError() * 4};
+    intent = {
+        .loft = hands.Chance(loftChance), .lead = kStrokeLead - hands.TimingError(), .nerve = hands.TimingError() * 4};
     hands.TapPitch();
 }
 
@@ -121,7 +128,8 @@ bool BattingBot::AnswerLesson() {
 
 bool BattingBot::StepToTheLine() {
     const float away = LineFromBat();
-    return TheStriker().isBattingPos && std::abs(away) > kEasyReach && hands.Press({away > 0 ? "MoveRight" : "MoveLeft"});
+    return TheStriker().isBattingPos && std::abs(away) > kEasyReach &&
+           hands.Press({away > 0 ? "MoveRight" : "MoveLeft"});
 }
 
 bool BattingBot::IsTimeToPlay() const {
@@ -153,7 +161,9 @@ void BattingBot::PlayShot() {
         hands.session.Tap(ButtonToward(direction));
     } else if (!TheGame().isJoyStickMode) {
         hands.Drag(Hands::Pitch(), Hands::Pitch() + direction * kSwipeLength);
-    } else if (const auto stick = ui::FindTappable("Joystick"), button = ui::FindTappable(NameOf(IMAGE_TYPE::BTN_HUD_PLAY_SHOT_NORMAL)); stick && button) {
+    } else if (const auto stick = ui::FindTappable("Joystick"),
+               button = ui::FindTappable(NameOf(IMAGE_TYPE::BTN_HUD_PLAY_SHOT_NORMAL));
+               stick && button) {
         const Vec2 pushed = stick->rect.Centre() + ScreenDirection(90 - yaw) * stick->rect.width * 0.4f;
         hands.session.Down(pushed);
         hands.session.Tap(button->rect.Centre(), 1);
@@ -165,9 +175,10 @@ bool BattingBot::IsRunOn() const {
     const BallScript& ball = TheBall();
     const BatsmanScript& striker = TheStriker();
     const bool ready = striker.insideCrease && striker.isBatsmanAtCreaseEndLine && !striker.isBatsManOut;
-    const bool loose = !ball.isBallAtWicketKeeper() && !ball.isBallThrownAtWeeketKeeper && !ball.isBallReadyToCollectByFielder &&
-                       !ball.isHitToBoundaryLine;
-    const bool awayFromTheBat = Distance(ball.Position(), TheMatch().stumps->Position()) > 8 && TheMatch().takeRunDecision;
+    const bool loose = !ball.isBallAtWicketKeeper() && !ball.isBallThrownAtWeeketKeeper &&
+                       !ball.isBallReadyToCollectByFielder && !ball.isHitToBoundaryLine;
+    const bool awayFromTheBat =
+        Distance(ball.Position(), TheMatch().stumps->Position()) > 8 && TheMatch().takeRunDecision;
     return ready && loose && awayFromTheBat && SecondsToReturn() + intent.nerve > kRunTime;
 }
 

@@ -15,7 +15,9 @@ using namespace game;
 
 constexpr int kMostSecondsAnOver = 600;  // for both innings, with every interruption
 
-bool IsShowing(MenuState screen) { return Main::Canvas() && Main::MyUiMenuControl().CurrentMenuState == screen; }
+bool IsShowing(MenuState screen) {
+    return Main::Canvas() && Main::MyUiMenuControl().CurrentMenuState == screen;
+}
 
 }  // namespace
 

@@ -27,8 +27,12 @@ void Hands::Drag(Vec2 from, Vec2 to) {
     session.Up(to);
 }
 
-Vec2 Hands::Pitch() { return Screen::Size() * Vec2{0.48f, 0.6f}; }
+Vec2 Hands::Pitch() {
+    return Screen::Size() * Vec2{0.48f, 0.6f};
+}
 
-float Hands::TimingError() { return luck.Normal(0, IsPractised() ? 0.05f : 0.15f); }
+float Hands::TimingError() {
+    return luck.Normal(0, IsPractised() ? 0.05f : 0.15f);
+}
 
 }  // namespace wick::playtest

@@ -10,21 +10,27 @@ namespace {
 
 using namespace game;
 
-Vec2 Anywhere(Hands& hands) { return Screen::Size() * Vec2{hands.luck.Value(), hands.luck.Value()}; }
+Vec2 Anywhere(Hands& hands) {
+    return Screen::Size() * Vec2{hands.luck.Value(), hands.luck.Value()};
+}
 
 void Scribble(Hands& hands) {
     const Vec2 from = Anywhere(hands);
     hands.Drag(from, hands.Chance(0.5f) ? from : Anywhere(hands));
 }
 
-void RunOrTurnBack(Hands& hands) { hands.Press(InGameScore::instance()->m_runToggle->node()); }
+void RunOrTurnBack(Hands& hands) {
+    hands.Press(InGameScore::instance()->m_runToggle->node());
+}
 
 void UseBooster(Hands& hands) {
     const InGameScore& hud = *InGameScore::instance();
     hands.Press(hands.luck.Pick(TheMatch().isPlayerBatting ? hud.m_BattingPowerups : hud.m_BowlingPowerups));
 }
 
-void Pause(Hands& hands) { hands.session.Back(); }
+void Pause(Hands& hands) {
+    hands.session.Back();
+}
 
 void Suspend(Hands& hands) {
     hands.session.SetSuspended(true);
@@ -32,7 +38,9 @@ void Suspend(Hands& hands) {
     hands.session.SetSuspended(false);
 }
 
-void QuitAndComeBack(Hands& hands) { hands.session.Restart(); }
+void QuitAndComeBack(Hands& hands) {
+    hands.session.Restart();
+}
 
 constexpr struct {
     float secondsApart;

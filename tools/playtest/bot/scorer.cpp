@@ -21,7 +21,9 @@ using namespace game;
 constexpr uint64_t kHashStart = 0xcbf29ce484222325;
 constexpr uint64_t kHashPrime = 0x100000001b3;
 
-int InningsNumber() { return TheMatch().inningChange ? 2 : 1; }
+int InningsNumber() {
+    return TheMatch().inningChange ? 2 : 1;
+}
 
 InningsRecord CurrentInnings() {
     const InGamecontroller& match = TheMatch();
@@ -35,7 +37,8 @@ InningsRecord CurrentInnings() {
         if (!player->isAvailable) record.batsmen.push_back({player->BatsmanRuns, player->BallsPlayed, player->isOut});
     }
     for (const PlayerRecord& player : match.isPlayerBatting ? game.OpponentTeam : game.PlayerTeam) {
-        if (player->BallsBowled() > 0 || player->BowlerRuns > 0) record.bowlers.push_back({player->BowlerRuns, player->Wickets});
+        if (player->BallsBowled() > 0 || player->BowlerRuns > 0)
+            record.bowlers.push_back({player->BowlerRuns, player->Wickets});
     }
     return record;
 }
@@ -48,7 +51,9 @@ bool InningsRecord::AddsUp() const {
     return total == runs && std::ranges::count(batsmen, true, &Batsman::out) == wickets;
 }
 
-Scorer::Scorer(Session& session) : hash(kHashStart) { session.stepped.Add(this, &Scorer::Watch); }
+Scorer::Scorer(Session& session) : hash(kHashStart) {
+    session.stepped.Add(this, &Scorer::Watch);
+}
 
 void Scorer::Watch() {
     ++frames;
@@ -80,7 +85,8 @@ void Scorer::FollowDelivery() {
     if (!over.empty()) delivery->legal = over.back() == BALL_TYPE::GOOD_BALL;
 
     const UMPIRE_DECISION signal = TheUmpire().currentDecision;
-    if (signal != std::exchange(lastSignal, signal) && signal != UMPIRE_DECISION::IDLE) delivery->decisions.push_back(signal);
+    if (signal != std::exchange(lastSignal, signal) && signal != UMPIRE_DECISION::IDLE)
+        delivery->decisions.push_back(signal);
 
     const BatsmanScript& striker = TheStriker();
     if (striker.BatsmanObject->isOut) delivery->dismissal = striker.BatsmanObject->outStatus;
