@@ -52,6 +52,8 @@ public:
 
 private:
     static std::optional<std::string> ServedText(const std::string& fileName);
+    // In a data file a key's letter case counts, which the engine's reader would let pass. True when any was dropped.
+    static bool DropUnknownKeys(JsonValue& json, const JsonValue& known);
     static void WriteText(const std::string& json, const std::filesystem::path& file, bool showLog);
 
     template <class Record>
@@ -59,7 +61,9 @@ private:
         if (!text) return std::nullopt;
         std::string problem;
         try {
-            auto record = FromJsonText<Record>(*text);
+            JsonValue json = JsonValue::Parse(*text);
+            auto record = FromJson<Record>(json);
+            if (DropUnknownKeys(json, ToJson(record))) record = FromJson<Record>(json);
             if constexpr (requires { record.Problem(); }) problem = record.Problem();
             if (problem.empty()) return record;
         } catch (const JsonError& error) {

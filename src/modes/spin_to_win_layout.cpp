@@ -31,7 +31,7 @@ void AddReels(SpinToWin& screen, const View& cabinet) {
     const View spinning = addRow("Spinning").Hidden();
     for (int reel = 0; reel < kReels; ++reel) {
         screen.Slots_Images.push_back(addWindow(idle).Picture("Outcome", screen.OutCome.back().Path()).Fill(22));
-        screen.Slots.push_back(addWindow(spinning).Picture("Strip", "ui/items/reel", ui::Fit::Stretch).Size(130, 252));
+        screen.Slots.push_back(addWindow(spinning).Picture("Strip", "ui/items/reel", ui::Fit::Stretch).Fill(4));
     }
     screen.IdleSlots = idle;
     screen.SpinningSlots = spinning;

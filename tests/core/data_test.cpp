@@ -92,6 +92,13 @@ TEST(PackedData, TheSmallTablesAreComplete) {
         EXPECT_TRUE(IsTranslated(entry.m_TitleKey) && IsTranslated(entry.m_DescKey));
 }
 
+TEST(DownloadedData, ReplacesThePackedCopyAndItsKeysAreCaseSensitive) {
+    TestGame game({.downloads = {{"LocalPNData.txt", R"({"m_LocalPNDataList": [{"m_Id": 1004, "m_time": 5}]})"}}});
+    ASSERT_EQ(game->m_LocalPNDataList().size(), 1);
+    EXPECT_EQ(game->m_LocalPNDataList()[0].m_Time, 0);
+    EXPECT_TRUE(game->m_LocalPNDataList()[0].m_IsActive);
+}
+
 TEST(DownloadedData, ADamagedFileIsLoggedAndThePackedCopyPlays) {
     const std::pair<std::string, std::string> files[] = {
         {"ModesData.txt", "{ not JSON"},

@@ -115,7 +115,7 @@ TEST(Quality, FollowsTheChipItsMemoryAndTheScreen) {
         {"Adreno (TM) 530", "2000", 600, 0},     {"Mali-T628", "2000", 1080, 3},
         {"Mali-G76", "2000", 1080, 0},           {"PowerVR SGX 544MP", "2000", 1080, 2},
         {"NVIDIA Tegra 3", "1000", 1080, 0},     {"NVIDIA Tegra 3", "2000", 1080, 5},
-        {"llvmpipe (LLVM 15)", "2000", 1080, 0}, {"AMD Radeon RX 6600", "2000", 1080, 5},
+        {"llvmpipe (LLVM 15)", "2000", 1080, 0}, {"Intel(R) HD Graphics", "2000", 1080, 4},
     };
     for (const auto& [gpu, memoryMb, height, quality] : cases) {
         SCOPED_TRACE(gpu);
