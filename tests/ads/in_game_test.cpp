@@ -1,0 +1,75 @@
+#include "ads/vk_ad_support_manager.h"
+#include "device/adverts/sample_advert.h"
+#include "presentation/audio_manager.h"
+#include "presentation/audio_manager_source.h"
+#include "support/test_game.h"
+#include "support/widgets.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+constexpr int kVideoFrames = static_cast<int>(device::kSampleVideoSeconds + 1) * kFramesPerSecond;
+
+Profile WithAdverts(const char* supply) {
+    return {.coins = 0, .deviceSettings = {{"reachable", "true"}, {"adverts", supply}}};
+}
+
+bool IsSoundPaused() {
+    return AudioManager::Instance()->GetAudioSource(eAudioSource::UI)->Paused;
+}
+
+TEST(AdvertsInTheGame, OnlyAWatchedVideoPaysAndTheSoundAlwaysComesBack) {
+    TestGame game(WithAdverts("fill"));
+    game.Press({"FreeCoins"});
+    EXPECT_TRUE(IsSoundPaused());
+    EXPECT_FALSE(game.CanPress("Quick Match"));
+    game.Back();
+    EXPECT_FALSE(IsSoundPaused());
+    EXPECT_FALSE(game.Shows("Do you want to exit"));
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
+
+    game.Press({"FreeCoins"});
+    VKAdSupportManager::ShowVideoRewardAd("Free_Spin");  // refused, as one is up
+    EXPECT_TRUE(IsSoundPaused());
+    game.session.Step(2 * kVideoFrames);
+    EXPECT_FALSE(IsSoundPaused());
+    EXPECT_EQ(game->GetCurrentCoins(), 100);
+
+    DeviceSettings::Set("adverts", "fail");
+    game.Press({"FreeCoins"});
+    EXPECT_FALSE(IsSoundPaused());
+    EXPECT_EQ(game->GetCurrentCoins(), 100);
+}
+
+TEST(AdvertsInTheGame, WithNoAdvertTheScreensSaySo) {
+    TestGame game(WithAdverts("none"));
+    game.Press({"FreeCoins"});
+    EXPECT_TRUE(game.Shows("Video Not Available"));
+    game.Press({"Quick Match", "Overs", "WatchAd"});
+    EXPECT_TRUE(game.Shows("Ads Not Available"));
+}
+
+TEST(AdvertsInTheGame, AnInterstitialKeepsTheGamesIntervalAndStaysAwayOnceAdvertsAreRemoved) {
+    Profile profile = WithAdverts("fill");
+    profile.downloads["vk_ad_mediation_config.txt"] =
+        R"({"enabledAdSdk": ["IRONSOURCE"], "defaultSdkOrderForInterstitialAds": ["IRONSOURCE"]})";
+    TestGame game(profile);
+    const auto shows = [&](const char* placement) {
+        VKAdSupportManager::ShowInterstitialAd(placement);
+        const bool shown = Shows("SAMPLE ADVERT");
+        if (shown) game.Press({"Close"});
+        return shown;
+    };
+    shows("Exit");  // the run's first only builds the table of intervals
+    EXPECT_TRUE(shows("Over_End"));
+    EXPECT_FALSE(shows("Over_End"));
+    EXPECT_FALSE(shows("50Runs"));
+    game->SetIsRemovedAds(true);
+    EXPECT_FALSE(shows("Match_End"));
+    EXPECT_FALSE(IsSoundPaused());
+}
+
+}  // namespace
+}  // namespace wick::test
