@@ -200,6 +200,7 @@ void CameraManager::ShowBatsmenEntering() {
 
 void CameraManager::ShowPitch() {
     SetMainCameraEnable(true);
+    CameraSystem2::Instance()->ShowPitch();
     if (TheGame().isBackview)
         ShowPitchFromBehindBatsman();
     else

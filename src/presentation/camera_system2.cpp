@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "match/delivery/bowler_script.h"
+#include "match/fielding/wicket_keeper.h"
 #include "match/roles.h"
 #include "presentation/cam_manager.h"
 #include "presentation/camera_manager.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kStartUpScene = 1;
 
-// Closing in on a fielder who has the ball. The rates are shares of the way a second.
+// Closing in on whoever has the ball. The rates are shares of the way a second.
 constexpr float kTurnRate = 4;
 constexpr float kCloseUpRate = 2;
 constexpr float kCloseUpHeight = 7;  // metres from the bottom of the picture to the top
@@ -95,7 +96,8 @@ void CameraSystem2::OnFixedStep() {
         case EXIT_GROUND_CAMERA: ShowFixedView(Views().walkOff); break;
         case SHOW_PITCH: ShowPitch(); break;
         case FOLLOW_BOWLER: FollowBowler(); break;
-        case SMOOTH_LOOKAT_TARGET: TurnTowardsTarget(); break;
+        case SMOOTH_LOOKAT_TARGET: CloseInOn(TargetToLookCam); break;
+        case WK_STUMPING_CAMERA: CloseInOn(TheKeeper().node()); break;
         case SMOOTH_LOOK_AT_BALL:
         case SMOOTH_FOLLOW_BALL:
         case JUST_LOOK_AT_BALL:
@@ -202,9 +204,9 @@ void CameraSystem2::FollowBall() {
         StepShotZoom(MyCam->fieldOfView, FovAngle, Dot(to.Normalized(), from.Normalized()), kFixedStep);
 }
 
-void CameraSystem2::TurnTowardsTarget() {
-    if (!TargetToLookCam) return;
-    const Vec3 sightLine = TargetToLookCam->Position() + kUp - node().Position();
+void CameraSystem2::CloseInOn(Ref<Node> player) {
+    if (!player) return;
+    const Vec3 sightLine = player->Position() + kUp - node().Position();
     node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(sightLine), kTurnRate * kFixedStep));
 
     const float closeUp = 2 * std::atan2(kCloseUpHeight / 2, sightLine.Length()) * kRadToDeg;

@@ -22,6 +22,9 @@ public:
     // The first marker of that kind that is in play.
     Ref<Node> TargetOf(CAM_TARGET kind) const;
 
+    // Also for the moment of the cut, which may come after the frame's last fixed step.
+    void ShowPitch();
+
     Event<Ref<Node>> StartCamZoomEvent;  // the ball nears the batsman, or the rope
     Event<> StopCamZoomEvent;            // the mode has been set
 
@@ -57,12 +60,11 @@ private:
     void RefreshShotMarkers();
     void SelectCamera();
     void ShowFixedView(const CameraConfig& view);
-    void ShowPitch();
     void FollowBowler();
     void ShowBowlersThrow();
     void ChooseShotMarker();
     void FollowBall();
-    void TurnTowardsTarget();
+    void CloseInOn(Ref<Node> player);
     void ZoomIn();
 
     CAMERA_TYPES cameraState = CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW;

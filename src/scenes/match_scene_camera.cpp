@@ -22,7 +22,7 @@ using enum SHOTS_CAMERA_POS;
 
 // Before the ball: steep and close, so that a length can be read and set.
 constexpr Vec3 kOverThePitch{0, 9.5f, -16};
-constexpr float kPitchViewFov = 17;
+constexpr float kPitchViewFov = 15;
 
 // For the delivery: high enough to see over the umpire, and far enough for the lens to keep both ends large.
 constexpr Vec3 kBehindBowlersArm{0, 11, -52};
@@ -31,12 +31,12 @@ constexpr Vec3 kPitchAim{0, 0.4f, tuning::kStance.z};
 // The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
 // their distance.
 const std::vector<CamShotsData> kShotCameras = {
-    {CAM_POS_1, {0, 40, -91}, CAM_TARGET::BALL, 11},   {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
+    {CAM_POS_1, {0, 40, -91}, CAM_TARGET::BALL, 9.5f}, {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
     {CAM_POS_3, {80, 34, 22}, CAM_TARGET::BALL, 15},                                                      // east
     {CAM_POS_4, {-20, 12, -34}, CAM_TARGET::BALL, 20},  // these two show the bowler's throw
     {CAM_POS_5, {20, 12, -34}, CAM_TARGET::BALL, 20},
 };
-constexpr float kBowlersThrowFov = 19;
+constexpr float kBowlersThrowFov = 17;
 
 // The view of the delivery holds for as long as the ball is in the picture; then the shot cameras take over.
 constexpr Vec3 kHeldViewCentre{0, 0, 4};
@@ -49,7 +49,7 @@ BowlerCamConfig PitchView(CAM_POS marker) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
             .OffsetForCamPos = kOverThePitch - kBehindBowlersArm,
-            .headroom = 0.42f,
+            .headroom = 0.45f,
             .Start_FOV = kPitchViewFov};
 }
 

@@ -28,6 +28,8 @@ constexpr Vec3 kStandingUp{-0.25f, 0, 12};
 constexpr Vec3 kStandingBack{-0.35f, 0, 18};
 constexpr Vec3 kOverTheStumps{0, 0, tuning::kStumpsZ + 0.7f};
 
+constexpr float kSecondsForPass = 2.2f;  // his lob to a fielder is over by then, and every dot ball waits for it
+
 // He starts on a take as the ball enters a zone in front of him, and has it as it leaves at his gloves.
 constexpr float kGlovesAhead = 0.35f;
 constexpr Vec3 kTakeZoneUp{7, 5, 1.4f};
@@ -91,6 +93,7 @@ FigureRenderers AddKeeper(Node& side, const cast::Outfit& outfit) {
 
     auto& keeper = node.Add<WicketKeeper>();
     keeper.Wicket_Keeper_Animator = figure.animator;
+    keeper.bowlerReturnBackDelayBallPass = kSecondsForPass;
     keeper.BallPositionLeftGlove = figure.ballInLeftGlove;
     keeper.BallPositionRightGlove = figure.ballInRightGlove;
     keeper.m_BodyColliderSpin = AddTakeZone(node, "Take zone, standing up", kTakeZoneUp);

@@ -15,10 +15,10 @@ using enum FIELDER_STATES;
 
 TEST(FieldingRules, InterceptionIsTheEarlierMeetingWithABallFasterThanTheRunner) {
     // A ball 30 away comes straight at him at 20, and he runs at 10.
-    EXPECT_FLOAT_EQ(InterceptionTime(100 - 400, 2 * 30 * 20, -900), 1);
-    EXPECT_EQ(InterceptionTime(100 - 400, -2 * 30 * 20, -900), 0);  // going away
-    EXPECT_EQ(InterceptionTime(100 - 400, 0, -900), 0);             // crossing too fast
-    EXPECT_EQ(InterceptionTime(0, 5, -900), 0);
+    EXPECT_FLOAT_EQ(compute(100 - 400, 2 * 30 * 20, -900), 1);
+    EXPECT_EQ(compute(100 - 400, -2 * 30 * 20, -900), 0);  // going away
+    EXPECT_EQ(compute(100 - 400, 0, -900), 0);             // crossing too fast
+    EXPECT_EQ(compute(0, 5, -900), 0);
 }
 
 TEST(FieldingRules, CatchSuitsTheBall) {

@@ -72,6 +72,21 @@ TEST(Resume, KillAfterAWicketOffTheOversLastBallKeepsTheWicketAndTheChangeOfEnds
     EXPECT_EQ(TheGame().RunnerIndex, 2);
 }
 
+TEST(Resume, QuitBeforeTheSignalKeepsTheWicketOrTheFreeHit) {
+    StagedMatch match;
+    match.BowlDots(5);
+    match.Bowl({.oversteps = true}).QuitAndResume();
+    EXPECT_TRUE(TheMatch().isFreeHit);
+
+    match.Bowl({.line = Line::Wide}).Finish();
+    match.Bowl({.line = Line::AtTheStumps});
+    match.Wait([] { return TheMatch().WicketCount == 1; });
+    match.QuitAndResume();
+    EXPECT_EQ(TheMatch().NoOfOversDone, 1);
+    EXPECT_EQ(TheMatch().WicketCount, 1);
+    EXPECT_EQ(TheGame().RunnerIndex, 2);
+}
+
 TEST(Resume, QuitDuringTheSixthBallEndsTheOverOnceAfterTheResume) {
     StagedMatch match;
     const int bowler = TheGame().BowlerIndex;

@@ -7,6 +7,7 @@
 #include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
 #include "modes/achievement.h"
+#include "modes/challenge.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -232,6 +233,16 @@ TEST(Overs, FastFiftyCountsTheBallsOfTheOverInProgress) {
 
     EXPECT_TRUE(Achievement::SharedInstance()->isUnLock(ACHIEVEMENTS::QUICK_HITTER));
     EXPECT_FALSE(Achievement::SharedInstance()->isUnLock(ACHIEVEMENTS::RAISE_TO_BAT));
+}
+
+TEST(Overs, FoursInAnOverDoNotCarryIntoTheNext) {
+    StagedMatch match;
+    TheMatch().BallsTypeList.assign(kBallsPerOver - 1, BALL_TYPE::GOOD_BALL);
+    match.Bowl().HitFour().Finish();
+    match.Bowl().HitFour().Finish();
+
+    EXPECT_TRUE(TheMatch().IsSubObjectiveAchieved(eChallengeObjective::NO_OF_FOURS_IN_AN_OVER, 1));
+    EXPECT_FALSE(TheMatch().IsSubObjectiveAchieved(eChallengeObjective::NO_OF_FOURS_IN_AN_OVER, 2));
 }
 
 TEST(Result, ChaseIsWonTiedOrLostByTheLastBallAndPaidOnce) {

@@ -156,7 +156,8 @@ void InGamecontroller::EnterResumedMatch() {
         if (BattingSide().at(game.BatsManIndex)->isOut || BattingSide().at(game.RunnerIndex)->isOut) {
             ShowScreen(MenuState::SELECT_BATSMAN);
             if (!game.OverChange) TheBowler().SetBowlerDetailsObject();
-            return;
+            // The wicket may have fallen to the last ball of an over that was left uncounted.
+            return setOverDetailsData(false);
         }
         if (game.OverChange) {
             TheStriker().setBatsManDetailsObject();

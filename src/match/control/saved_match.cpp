@@ -84,7 +84,8 @@ void InGamecontroller::WriteMatchKeys() {
 
     const bool overHasRuns = deliveries > 0 && (OverHadRuns || CurrentMatchRuns != RunsAtStartOfOver);
     Prefs::SetInt(DataPrefix + "OverHadRuns", overHasRuns);
-    const bool isFreeHitToCome = isFreeHit && (!isResetFreeHitFlag || resetPlayerCalled);
+    const bool followsNoBall = deliveries > 0 && BallsTypeList.back() == BALL_TYPE::NO_BALL;
+    const bool isFreeHitToCome = followsNoBall || (isFreeHit && (!isResetFreeHitFlag || resetPlayerCalled));
     Prefs::SetInt(DataPrefix + "isFreeHit", isFreeHitToCome);
     if (const Ref<BatsmanScript> striker = BatsmanScript::SharedInstance()) {
         Prefs::SetInt(DataPrefix + "isStrikeChanged", striker->isStrikeChanged);

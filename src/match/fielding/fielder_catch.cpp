@@ -37,8 +37,8 @@ int EventFrame(FIELDER_STATES state, std::string_view eventName, int fallback) {
     return event == row->m_EventList.end() ? fallback : event->m_FrameNo;
 }
 
-float SecondsBeforeClip(int eventFrame) {
-    return std::max(kFixedStep * static_cast<float>(kStepsToPrepare - eventFrame) - kClipLeadSeconds, 0.0f);
+float SecondsBeforeClip(int iFrameDelay) {
+    return std::max(kFixedStep * static_cast<float>(kStepsToPrepare - iFrameDelay) - kClipLeadSeconds, 0.0f);
 }
 
 FIELDER_STATES DrawDive() {
@@ -109,9 +109,9 @@ void BookCatch() {
 
 struct Fielder::CatchPlan {
     FIELDER_STATES state;
-    Vec3 point;      // on the ground, beneath the take
-    int eventFrame;  // of the clip, at which the ball reaches his hands
-    float shortBy;   // what is left to cover when the clip starts
+    Vec3 point;          // on the ground, beneath the take
+    int iFrameDelay;     // of the clip, at which the ball reaches his hands
+    float distFromBall;  // what is left to cover when the clip starts
 
     bool IsSideways() const { return IsDiveCatch(state) || state == CATCH_SIDE; }
 };
@@ -143,8 +143,8 @@ Routine Fielder::PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate)
     if (IsCatchOvertaken()) co_return;
 
     CatchPlan plan = PlanCatch(DecideCatchState(pos, isBallGroundedSimulate, true), pos);
-    if (plan.shortBy >= kPlainReach + ExtraReach(plan.state)) {
-        co_await Seconds(static_cast<float>(plan.eventFrame - 1) * kFixedStep);
+    if (plan.distFromBall >= kPlainReach + ExtraReach(plan.state)) {
+        co_await Seconds(static_cast<float>(plan.iFrameDelay - 1) * kFixedStep);
         isCatchNotPossible = true;
         co_return;
     }
@@ -153,9 +153,9 @@ Routine Fielder::PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate)
     if (!isBallGroundedSimulate) RollDrop();
     if (TheBall().isCatchDropped && !plan.IsSideways()) {
         plan.state = plan.state == CATCH_MID ? CATCH_DROP_2 : CATCH_DROP_1;
-        plan.eventFrame = EventFrame(plan.state, kDropEvent, plan.eventFrame);
+        plan.iFrameDelay = EventFrame(plan.state, kDropEvent, plan.iFrameDelay);
     }
-    if (const float wait = SecondsBeforeClip(plan.eventFrame); wait > 0) co_await Seconds(wait);
+    if (const float wait = SecondsBeforeClip(plan.iFrameDelay); wait > 0) co_await Seconds(wait);
 
     if (IsCatchOvertaken()) {
         TheBall().isCatchDropped = false;
@@ -169,13 +169,13 @@ Routine Fielder::PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate)
 Fielder::CatchPlan Fielder::PlanCatch(FIELDER_STATES firstChoice, Vec3 pos) {
     CatchPlan plan{firstChoice, OnGround(pos), kStepsToPrepare, 0};
     const auto timeIt = [&] {
-        plan.eventFrame = EventFrame(plan.state, kInHandEvent, plan.eventFrame);
-        plan.shortBy = DistanceTo(plan.point) - RunSpeeed * SecondsBeforeClip(plan.eventFrame);
+        plan.iFrameDelay = EventFrame(plan.state, kInHandEvent, plan.iFrameDelay);
+        plan.distFromBall = DistanceTo(plan.point) - RunSpeeed * SecondsBeforeClip(plan.iFrameDelay);
     };
     timeIt();
-    if (Bowler || IsDiveCatch(plan.state) || plan.shortBy <= kPlainReach) return plan;
+    if (Bowler || IsDiveCatch(plan.state) || plan.distFromBall <= kPlainReach) return plan;
 
-    plan.state = plan.shortBy > kPlainReach + sideCatchDist ? DrawDive() : CATCH_SIDE;
+    plan.state = plan.distFromBall > kPlainReach + sideCatchDist ? DrawDive() : CATCH_SIDE;
     timeIt();
     return plan;
 }
@@ -192,7 +192,7 @@ float Fielder::ExtraReach(FIELDER_STATES state) const {
 
 void Fielder::PlaceForCatch(const CatchPlan& plan) {
     Vec3 stand = plan.point;
-    float toCover = plan.shortBy;
+    float toCover = plan.distFromBall;
     if (plan.IsSideways()) {
         // He stands off to one side, and a little too far off for a drop.
         const float reach = ExtraReach(plan.state) * (TheBall().isCatchDropped ? kDroppedReachFactor : 1);

@@ -36,7 +36,7 @@ std::optional<Vec3> MeetingPoint(Vec3 from, float runSpeed) {
     const Vec3 velocity = OnGround(TheBall().Velocity());
     const Vec3 gap = OnGround(from) - ball;
     const float time =
-        InterceptionTime(runSpeed * runSpeed - velocity.LengthSquared(), 2 * Dot(gap, velocity), -gap.LengthSquared());
+        compute(runSpeed * runSpeed - velocity.LengthSquared(), 2 * Dot(gap, velocity), -gap.LengthSquared());
     return time > 0 ? std::optional(ball + velocity * time) : std::nullopt;
 }
 

@@ -20,7 +20,7 @@ FIELDER_STATES ChooseDive(float reach) {
 
 }  // namespace
 
-float InterceptionTime(float a, float b, float c) {
+float compute(float a, float b, float c) {
     const float discriminant = b * b - 4 * a * c;
     if (a == 0 || discriminant < 0) return 0;
 

@@ -7,7 +7,7 @@
 namespace wick::game {
 
 // The time t at which a runner meets a ball, from a t^2 + b t + c = 0; 0 when there is no answer.
-float InterceptionTime(float a, float b, float c);
+float compute(float a, float b, float c);
 
 struct CatchChance {
     float height;         // of the ball at the take

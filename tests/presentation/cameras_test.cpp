@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "engine/render/camera.h"
+#include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "modes/stadium_data.h"
+#include "presentation/camera_manager.h"
+#include "support/staged_match.h"
+
+namespace wick::test {
+namespace {
+
+using namespace game;
+
+const render::Camera& MainCamera() {
+    return *TheCameras().node().Get<render::Camera>();
+}
+
+bool Shows(const render::Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.WorldToViewportPoint(point);
+    return camera.IsEnabled() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains({seen.x, seen.y});
+}
+
+TEST(Cameras, BallIsOutOfThePictureOnlyForTheMomentBeforeTheCut) {
+    constexpr int kFramesBeforeCut = 10;
+    for (const ePlayMode mode : {ePlayMode::BAT_ONLY, ePlayMode::BOWL_ONLY}) {
+        TestMatch match({.plan = {.mode = mode}});
+        int lostFor = 0, longest = 0, followed = 0;
+        match.session.stepped.Add(&longest, [&] {
+            const BallScript& ball = TheBall();
+            const bool isInPlay = TheMatch().currentState == INGAME_STATES::READY_TO_PLAY && ball.IsVisible() &&
+                                  !ball.isBallPassToFielder && !ball.isHitToBoundaryLine && !ball.ishitToStump;
+            lostFor = isInPlay && !Shows(MainCamera(), ball.Position()) ? lostFor + 1 : 0;
+            longest = std::max(longest, lostFor);
+            followed += TheCameras().cameraType == CAMERA_TYPES::SMOOTH_FOLLOW_BALL;
+        });
+        match.PlayUntil([] { return TheMatch().MatchEnd; });
+        match.session.stepped.Remove(&longest);
+
+        EXPECT_GT(followed, 0);
+        EXPECT_LE(longest, kFramesBeforeCut);
+    }
+}
+
+TEST(Cameras, ShotThatCrossesIntoTheNearHalfFarOutIsStillFollowed) {
+    StagedMatch match;
+    match.Bowl().Loft({-95, 0, -6}, 4);
+    match.Wait([] { return TheBall().isHitToBoundaryLine; });
+    EXPECT_TRUE(Shows(MainCamera(), TheBall().Position()));
+}
+
+TEST(Cameras, CutFromTheUmpireLandsOnThePitchInTheSameFrame) {
+    StagedMatch match;
+    match.Bowl().HitSix();
+    match.Wait([] { return TheCameras().cameraType == CAMERA_TYPES::SHOW_UMPIRE_DECISION; });
+    EXPECT_TRUE(TheCameras().UmpireDecisionCamera->IsEnabled());
+
+    match.Wait([] { return TheCameras().cameraType == CAMERA_TYPES::SHOW_PITCH; });
+    EXPECT_FALSE(TheCameras().UmpireDecisionCamera->IsEnabled());
+    EXPECT_TRUE(Shows(MainCamera(), TheStriker().node().Position()));
+}
+
+TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {
+    StagedMatch match;
+    for (const int count : {0, 1, 3, 99}) {
+        SCOPED_TRACE(count);
+        for (StadiumInfo& ground : TheGame().StadiumData->data.StadiumCollection) ground.m_IntroCamCount = count;
+        TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW);
+        const render::Camera& flying = *TheCameras().EntireGroundViewCamera;
+
+        bool wasCaughtForFade = false;
+        match.Wait([&] { return wasCaughtForFade |= bool(flying.targetTexture), !flying.IsEnabled(); });
+        match.session.Step(kFramesPerSecond);
+        EXPECT_EQ(wasCaughtForFade, count > 0);
+        EXPECT_FALSE(flying.targetTexture);
+    }
+}
+
+}  // namespace
+}  // namespace wick::test
