@@ -1,5 +1,6 @@
 #include "modes/challenge_result.h"
 
+#include "ads/vk_ad_support_manager.h"
 #include "core/game_manager.h"
 #include "core/rewarded_video.h"
 #include "core/vk_analytics_manager.h"
@@ -48,6 +49,9 @@ void ChallengeResult::EnableButton() {
     const bool won = GameManager::SharedInstance()->isQuickChallengeWin;
     m_nextMatchButton->SetActive(won);
     m_mainMenuButton->SetActive(!won);
+    const bool hasVideo = VKAdSupportManager::IsVideoAvailable(VKAdSupportManager::VIDEO_REWARD_RETRY_CHALLENGE);
+    m_retryAdButton->SetActive(hasVideo);
+    m_retryButton->SetActive(!hasVideo);
 }
 
 void ChallengeResult::OnNextMatchButtonClick() {

@@ -15,6 +15,7 @@ public:
     Ref<ui::Text> m_BonusObj;  // its parent is the whole line
     Ref<ui::Text> m_Total;
     Ref<Node> m_nextMatchButton, m_mainMenuButton;  // each with its verdict
+    Ref<Node> m_retryAdButton, m_retryButton;       // a retry costs a video whenever there is one to watch
 
     void OnNextMatchButtonClick();
     void OnMainMenuButtonClick();

@@ -48,9 +48,11 @@ void LayOutChallengeResult(Node& root) {
     total.Picture("Coin", "ui/items/coin").Size(54, 54);
     screen.m_Total = total.Heading("Coins", "", 60).FitWidth().Tint(kAccent);
 
-    page.footer.Button("Retry", "RETRY", Look::Secondary, icon::kRetry)
-        .At(Left, 0, -4, 240, 68)
-        .OnClick(screen, &ChallengeResult::OnRetryButtonClick);
+    const auto addRetry = [&](const char* name, std::string_view glyph) {
+        return page.footer.Button(name, "RETRY", Look::Secondary, glyph).At(Left, 0, -4, 240, 68);
+    };
+    screen.m_retryButton = addRetry("Retry", icon::kRetry).OnClick(screen, &ChallengeResult::OnRetryButtonClick);
+    screen.m_retryAdButton = addRetry("WatchAd", icon::kVideo).OnClick(screen, &ChallengeResult::OnRetryAdButtonClick);
 
     const auto inFooter = [](const View& button) { return button.At(BottomRight, -40, -18, 320, 68); };
     const View won = AddOutcome(page, "Won", "CHALLENGE COMPLETE", kGood);

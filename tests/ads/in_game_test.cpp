@@ -1,5 +1,6 @@
 #include "ads/vk_ad_support_manager.h"
 #include "device/adverts/sample_advert.h"
+#include "playtest/bot/bot.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_manager_source.h"
 #include "support/test_game.h"
@@ -17,7 +18,7 @@ Profile WithAdverts(const char* supply) {
 }
 
 bool IsSoundPaused() {
-    return AudioManager::Instance()->GetAudioSource(eAudioSource::UI)->Paused;
+    return !AudioManager::Instance()->GetAudioSource(eAudioSource::MENU_MUSIC)->IsPlaying();
 }
 
 TEST(AdvertsInTheGame, OnlyAWatchedVideoPaysAndTheSoundAlwaysComesBack) {
@@ -41,6 +42,21 @@ TEST(AdvertsInTheGame, OnlyAWatchedVideoPaysAndTheSoundAlwaysComesBack) {
     game.Press({"FreeCoins"});
     EXPECT_FALSE(IsSoundPaused());
     EXPECT_EQ(game->GetCurrentCoins(), 100);
+}
+
+TEST(AdvertsInTheGame, AChallengeIsRetriedAfterAWatchedVideoOnly) {
+    TestGame game(WithAdverts("fill"));
+    game.Press({"Challenges", "PROFESSIONAL", "Play 1"});
+    game.AwaitMatch();
+    playtest::Bot idle(game.session, {.skill = playtest::Skill::Idle});
+    ASSERT_TRUE(idle.PlayUntil([] { return CurrentScreen() == MenuState::CHALLENGE_RESULT; }));
+    game.session.Step(kFramesPerSecond);
+
+    game.Press({"WatchAd", "Close"});
+    EXPECT_EQ(CurrentScreen(), MenuState::CHALLENGE_RESULT);
+    game.Press({"WatchAd"});
+    game.session.Step(kVideoFrames);
+    game.AwaitMatch();
 }
 
 TEST(AdvertsInTheGame, WithNoAdvertTheScreensSaySo) {
