@@ -37,6 +37,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.number < 0) return std::nullopt;
     std::string bytes;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
     for (char block[1 << 16];;) {
         const ssize_t count = read(file.number, block, sizeof block);
         if (count == 0) return bytes;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/textures.h"
 
+#include <bit>
 #include <string_view>
 
 #include "engine/render/render_settings.h"
@@ -9,15 +10,17 @@ namespace {
 
 constexpr GLenum kScratchUnit = GL_TEXTURE15;  // uploads must not disturb what a shader has bound
 
-void UploadPicture(Image image) {
+void UploadPicture(Image image, bool withMipmaps) {
     for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
         const int alpha = image.pixels[i + 3];
         if (alpha == 255) continue;
         for (std::size_t channel = i; channel < i + 3; ++channel)
             image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * alpha + 127) / 255);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const int levels = withMipmaps ? std::bit_width(static_cast<unsigned>(std::max(image.width, image.height))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (withMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void UploadCoverage(const Texture& atlas) {
@@ -131,9 +134,8 @@ void Textures::Allocate(const Texture& texture, Copy& copy) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, attachment, GL_TEXTURE_2D, copy.texture.Name(), 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
     } else if (texture.Format() != TextureFormat::Alpha8) {
-        UploadPicture(texture.Decode().value_or(Image(1, 1)));
         copy.hasMipmaps = texture.filter == TextureFilter::Mipmapped;
-        if (copy.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        UploadPicture(texture.Decode().value_or(Image(1, 1)), copy.hasMipmaps);
     }
 }
 
