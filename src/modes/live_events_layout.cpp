@@ -12,6 +12,8 @@ using namespace theme;
 constexpr Color kShade = kInk.WithAlpha(0.7f);
 
 void AddFixture(LiveEventCard& card, const View& view) {
+    // The card takes the host's colour, which may be as light as the texts on it.
+    view.Shape("Veil", kInk.WithAlpha(0.42f)).Round(14);
     card.SeriesLabel = view.Heading("Series", "", 46).At(TopLeft, 24, 14, 420, 50).Align(Left).Shadow();
     card.EventInfo = view.Label("Info", "", 18).At(TopLeft, 24, 62, 420, 24).Align(Left).Bold();
     view.IconButton("Details", icon::kInfo).At(TopRight, -16, 16, 56, 56).Tint(kShade).OnClick([&card] {
