@@ -9,7 +9,7 @@ namespace {
 
 using Key = TimeOfDay::TODParams;
 
-constexpr float kHazeStart = 70;
+constexpr float kHazeStart = 150;
 constexpr float kFlareSize = 5200;
 
 // The sun stays behind the bowler's arm all day, so that the batsman is never a silhouette. Wherever the sun is weak,

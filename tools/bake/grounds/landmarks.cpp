@@ -29,7 +29,7 @@ void AddLatticeMast(Site& site, float height) {
 void AddScoreboard(Site& site, float base) {
     constexpr vec2 kSize{22, 11};
     for (const float x : {-7.0f, 7.0f}) site.Beam({x, 0, 1}, {x, base, 1}, 0.9f, kSteel);
-    site.Block({0, base, 1}, {kSize.x + 1, kSize.y + 1, 1.6f}, {ground::kPlain, Hex(0x24272e), 0.4f});
+    site.Block({0, base, 1}, {kSize.x + 1, kSize.y + 1, 1.6f}, {ground::kPlain, Hex(0x59606c), 0.4f});
     site.Panel({0, base + 0.5f, 0}, kSize, Screen(kScoreboardFace));
 }
 
@@ -140,7 +140,9 @@ void BuildTowers(const TowersPlan& plan, GroundModel& ground) {
             AddLatticeMast(site, plan.height);
         else
             site.Lathe({0, 0, 1.2f}, {{0.13f, 0}, {0.05f, 1}}, {plan.width, plan.height, plan.width}, 7, kSteel);
-        site.Block({0, plan.height, 0.8f}, {bank.x + 0.5f, bank.y + 0.5f, 1.2f}, kSteel);
+        site.Block({0, plan.height, 0.8f}, {bank.x + 0.5f, bank.y + 0.5f, 1.2f}, kSteel.Darker(0.6f));
+        for (const float side : {-0.5f, 0.5f})
+            site.Beam({0, plan.height - bank.y / 3, 1.6f}, {side * bank.x, plan.height + bank.y, 1.6f}, 0.4f, kSteel);
         site.Panel({0, plan.height + 0.25f, 0}, bank, Screen(kLampBankFace));
         AddGlow(ground, bearing, plan.distance - 1.5f, plan.height + bank.y / 2, plan.width);
     }

@@ -15,7 +15,6 @@ constexpr float kOverhang = 3.5f;     // of a tier over the one below
 constexpr float kFasciaHeight = 1.5f;
 constexpr float kRoofReach = 15;
 constexpr float kRoofRise = 3.2f;
-constexpr float kWindowTile = 14;
 
 /// One bay of a stand. Its section is traced in (distance, height) from the front wall up, over the roof and down
 /// the back, which leaves every face looking outwards.
@@ -98,8 +97,29 @@ private:
         if (stand.roofLights) AddRoofLights(pen_ + vec2(-reach - 0.3f, kRoofRise - 1.5f));
 
         TraceTo(pen_ + vec2(1, 0), Wall(0.2f));
-        const Rect windows{0, 0, 1, std::round(pen_.y / kWindowTile * 4) / 4};
-        TraceTo({pen_.x, 0}, Finish{ground::kFacade, Hex(plan_.wall), 0.15f, windows}.Shaded(1, 0.8f));
+        AddOuterWall();
+    }
+
+    /// Glazed concourses between piers, above a row of gates.
+    void AddOuterWall() {
+        constexpr float kGateHeight = 5;
+        constexpr float kStoreyHeight = 9;
+        const float top = pen_.y;
+        const auto descend = [&](float height, const Finish& finish) {
+            const vec2 foot = pen_ - vec2(0, height);
+            model_.Quad({At(1, foot), At(1, pen_), At(0, pen_), At(0, foot)}, finish);
+            pen_ = foot;
+        };
+        descend(2.2f, {ground::kPlain, Hex(plan_.trim), 0.5f});
+        const int storeys = std::max(RoundToInt((pen_.y - kGateHeight) / kStoreyHeight), 1);
+        const float storey = (pen_.y - kGateHeight) / static_cast<float>(storeys);
+        for (int i = 0; i < storeys; ++i) {
+            descend(storey * 0.5f, Wall(0.25f));
+            descend(storey * 0.4f, {ground::kGlazing, Rgb(1), 1});
+            descend(storey * 0.1f, Wall(0.6f));
+        }
+        descend(kGateHeight, Finish{ground::kPlain, Hex(0x8a7650), 1}.Shaded(0.9f, 0.3f));
+        model_.Beam(At(0, pen_ + vec2(2.4f, 0)), At(0, {pen_.x, top}), 1.3f, Wall(0.45f));
     }
 
     /// A roof held from behind, which arches by `arch` between its ribs.
