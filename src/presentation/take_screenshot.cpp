@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/navigation.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
@@ -65,7 +66,7 @@ void TakeScreenshot::Open_PopUp() {
 
 void TakeScreenshot::enterContest() {
     const std::string host = DeviceSettings::Get("contestHost");
-    if (host.empty()) return Log::Warning("There is no contest to open: the setting contestHost is empty");
+    if (host.empty()) return ShowToast("There is no contest at the moment");
     Application::OpenUrl("https://" + host + kContestPath);
 }
 
