@@ -58,7 +58,8 @@ void LayOutScreen(Node& node, const Measures& measures) {
     root.Shape("Ground", kInk).Blocking();
 
     const View viewport = root.Group("Viewport");
-    const View pages = viewport.Group("Pages").At(Left, 0, 0, 0, measures.canvas.y).Row(0, Left).FitWidth();
+    const View pages = viewport.Group("Pages").At(Centre, 0, 0, 0, measures.canvas.y).Row(0, Left).FitWidth();
+    pages.box().pivot.x = 0;
     screen.m_ScrollViewParent = pages;
     screen.m_snapCont = viewport.node().Add<SnapController>();
     screen.m_snapCont->m_panel = pages;

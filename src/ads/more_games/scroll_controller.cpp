@@ -43,15 +43,15 @@ float ScrollController::ViewWidth() const {
 }
 
 float ScrollController::CentringX(int page) const {
-    return ViewWidth() / 2 - (static_cast<float>(page) + 0.5f) * m_pageWidth;
+    return -(static_cast<float>(page) + 0.5f) * m_pageWidth;
 }
 
 bool ScrollController::ReturnToBounds() {
-    const float reach = ViewWidth() - m_OffSetX;
+    const float reach = std::max(ViewWidth() / 2 - m_OffSetX, 0.0f);
     const float bounded = Clamp(X(), -(static_cast<float>(PageCount()) * m_pageWidth + reach), reach);
     if (bounded == X()) return false;
     SetX(bounded);
-    GlideTo(bounded > 0 ? 0 : PageCount() - 1);
+    GlideTo(bounded >= 0 ? 0 : PageCount() - 1);
     return true;
 }
 

@@ -8,7 +8,8 @@
 namespace wick::game {
 
 /// A view on a row of equally wide pages, one of which is kept in its middle. It sits on the viewport's node, and
-/// moves the row itself, without limits. Distances are canvas units; x is the row's left edge.
+/// moves the row itself, without limits. Distances are canvas units; x is the row's left edge from the view's
+/// middle, so the centred page stays there when the window changes.
 class ScrollController : public ui::Widget {
 public:
     /// The pages are the row's active children.
