@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/overlay/layers.h"
 #include "engine/ui/canvas.h"
 #include "menus/theme/page.h"
 #include "modes/gpgs_achievement.h"
@@ -14,21 +15,12 @@ using game::GPGSAchievement;
 
 constexpr int kColumns = 3;
 
-class ServiceView : public Component {
-    void OnCreate() override { Input::SetWithheld(true); }
-    void OnDestroy() override { Input::SetWithheld(false); }
-
-    void OnUpdate() override {
-        if (std::ranges::count(Input::Events(), InputEvent::Kind::BackKey, &InputEvent::kind) > 0) node().Destroy();
-    }
-};
-
 Page OpenPage(const std::string& title) {
     Node& root = Node::Create("GamesServiceView");
     auto& canvas = root.Add<ui::Canvas>();
     canvas.sortOrder = ui::kImmediateOrder;
     canvas.takesWithheldInput = true;
-    root.Add<ServiceView>();
+    root.Add<Modal>().onBackKey.Add([&root] { root.Destroy(); });
 
     const Page page(root, title);
     page.night.node().SetActive(true);
