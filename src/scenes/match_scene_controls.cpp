@@ -37,7 +37,7 @@ Node& AddCursor(Node& root) {
     Node& cursor =
         root.AddChild("Pitching cursor", {0, BallCursor::kHeight, tuning::kLengthZ[2]}).SetTag(tag::kPitchingCursor);
     auto& spot = cursor.Add<physics::SphereCollider>();
-    spot.radius = 0.02f;
+    spot.radius = 0.4f;  // about a frame of travel, so that the ball does not pause before it bounces
     spot.isTrigger = true;
     auto& drag = cursor.Add<BallCursor>();
     drag.xLimit = tuning::kCursorWidestOff;
@@ -87,7 +87,7 @@ Node& AddPaceBar(const View& screen, BallIndicatorScript& controls) {
 
 ui::Joystick& AddJoystick(const View& screen) {
     const View base = screen.Shape("Joystick", kInk.WithAlpha(0.55f))
-                          .At(BottomLeft, 130, -110, 190, 190)
+                          .At(BottomLeft, 50, -40, 190, 190)
                           .Round(95)
                           .Outline(kWhite, 3);
     auto& joystick = base.Hidden().node().Add<ui::Joystick>();

@@ -14,7 +14,7 @@ inline constexpr float kStumpsZ = 10;
 inline constexpr float kRopeRadius = 80;
 inline constexpr float kStandsRadius = 105;  // a six vanishes into the crowd here
 inline constexpr float kGroundWidth = 1200;  // past the longest six
-inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.2f, .rollingResistance = 0.18f};
+inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.36f, .rollingResistance = 0.2f};
 
 // The ball. Its material is the turf's, so those values hold as they stand.
 inline constexpr float kGravity = 11;  // a little over the real figure, so that skiers do not hang
@@ -50,12 +50,12 @@ inline constexpr float kStrokeLead = 2.9f;
 inline constexpr float kJoystickDeadZone = 0.25f;
 
 // The base of a shot's power. A unit is worth about 13 metres a second off the bat; a lofted 38 clears the rope.
-inline constexpr Vec2 kLoftedPower{2.1f, 3.05f};
-inline constexpr Vec2 kGroundPower{1.4f, 2.9f};
+inline constexpr Vec2 kLoftedPower{2.0f, 2.95f};
+inline constexpr Vec2 kGroundPower{1.4f, 3.05f};
 inline constexpr int kVampirePower = 140;
 
 // Running. A run of 18.5 metres is safe after 17.
-inline constexpr float kRunSpeed = 7;
+inline constexpr float kRunSpeed = 7.2f;
 inline constexpr Vec2 kRunPoint{1.5f, 9.3f};  // x and z; the other three mirror it
 inline constexpr float kGroundBatZ = 6.6f;
 inline constexpr float kSafeZ = 7.8f;  // the popping crease, less the reach of a bat

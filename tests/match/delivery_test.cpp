@@ -106,6 +106,29 @@ TEST(Delivery, BallThatNobodyCanReachEndsAsAFault) {
     EXPECT_EQ(match.TakeFaults(), 1);
 }
 
+TEST(Delivery, VampireBoosterIsSpentByABallThatStopsDead) {
+    TestMatch match;
+    RunUp(match, kOutsideOff);
+    TheMatch().use_Power_VampireBatsMan = true;
+    match.session.Step(35);
+    EXPECT_TRUE(TheMatch().use_Power_VampireBatsMan) << "the ball is still in the hand";
+
+    match.Release();
+    match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
+    TheBall().m_ballRigidbody->SetKinematic(true);
+    match.session.Step(35);
+    EXPECT_FALSE(TheMatch().use_Power_VampireBatsMan);
+}
+
+TEST(Batting, TakingTheRecordsAgainDoesNotReviveADismissedBatsman) {
+    TestMatch match;
+    Player_Details& dismissed = *TheStriker().BatsmanObject;
+    dismissed.isOut = true;
+    dismissed.outStatus = "Caught Out";
+    TheStriker().setBatsManDetailsObject();
+    EXPECT_EQ(dismissed.outStatus, "Caught Out");
+}
+
 TEST(Batting, EveryShotMeetsABallInItsLineWithEitherHandAndEitherCollision) {
     for (const bool newer : {true, false}) {
         TestMatch match(

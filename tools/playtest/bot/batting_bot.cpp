@@ -26,7 +26,7 @@ using namespace game;
 // Seconds.
 constexpr float kStrokeLead = 0.25f;
 constexpr float kGestureTime = 3.0f / kFramesPerSecond;
-constexpr float kRunTime = 3;
+constexpr float kRunTime = 3.1f;
 constexpr float kPickUpAndTake = 1.3f;
 
 constexpr float kSwipeLength = 140;  // pixels
@@ -35,7 +35,7 @@ constexpr float kStraightBall = 0.25f;  // metres off the middle within which ei
 constexpr float kEasyReach = 0.6f;
 constexpr float kKeepersArc = 40;   // degrees either side of straight behind
 constexpr int kGapsConsidered = 4;  // by a practised player
-constexpr float kFielderSpeed = 8;  // metres a second, by eye
+constexpr float kFielderSpeed = 10;  // metres a second, by eye
 constexpr float kThrowSpeed = 30;
 constexpr float kComfortableRate = 1.5f;  // runs a ball
 
