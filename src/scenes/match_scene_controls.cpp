@@ -44,6 +44,7 @@ Node& AddCursor(Node& root) {
     drag.yLimit = tuning::kCursorFullestZ;
 
     Node& marker = AddDecal(cursor, "Marker", "match/cursor", {kCursorWidth, kCursorWidth * kForeshortening});
+    marker.Get<render::MeshRenderer>()->SetEnabled(false);
     auto& pulse = marker.Add<Ball_Cursor_Animate>();
     pulse.colCount = pulse.totalCells = kCursorCells;
     pulse.rowCount = 1;
@@ -86,10 +87,8 @@ Node& AddPaceBar(const View& screen, BallIndicatorScript& controls) {
 }
 
 ui::Joystick& AddJoystick(const View& screen) {
-    const View base = screen.Shape("Joystick", kInk.WithAlpha(0.55f))
-                          .At(BottomLeft, 50, -40, 190, 190)
-                          .Round(95)
-                          .Outline(kWhite, 3);
+    const View base =
+        screen.Shape("Joystick", kInk.WithAlpha(0.55f)).At(BottomLeft, 50, -40, 190, 190).Round(95).Outline(kWhite, 3);
     auto& joystick = base.Hidden().node().Add<ui::Joystick>();
     joystick.knob = base.Shape("Knob", kAccent).At(Centre, 0, 0, 80, 80).Round(40).box();
     return joystick;

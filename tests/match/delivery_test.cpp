@@ -170,7 +170,7 @@ TEST(Running, CompletedRunScoresAndChangesEndsButOneTurnedBackDoesNeither) {
     TestMatch match;
     Bowl(match, kOutsideOff);
     match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
-    TheBall().node().SetActive(false);
+    TheBall().node().SetActive(false).SetPosition({500, 0, 0});  // beyond anybody's fetching
     BatsmanScript& striker = TheStriker();
     const auto hasStopped = [&] { return striker.currentState == BATSMAN_STATES::RUNNER_STAND; };
 

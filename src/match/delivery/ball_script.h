@@ -40,6 +40,7 @@ public:
     void Release(const Node& releasePoint);
     void SetBallSpeed();
     void resetBallVariables();
+    void ShowCursorMarker(bool shown);
     void setRendererOff();
     void setRendererON(bool bTrailActive);
     void setBallVelocitToZero();
@@ -142,7 +143,6 @@ private:
     void MoveShadow();
     void LobTrajectory(Vec3 destination);
     void CancelComputerRun();
-    void ShowCursorMarker(bool shown);
 
     void Pitch();
     void EndTravel();

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/joystick.h"
 #include "match/control/in_game_controller.h"
+#include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
 #include "match/delivery/runner.h"
 #include "match/delivery/scene_tags.h"
@@ -107,6 +108,7 @@ void BatsmanScript::EnterWalkIn() {
     PlayerBody->SetLocalRotation({});
     HideCreaseLines();
     Shotjoystick->node().SetActive(false);
+    TheBall().ShowCursorMarker(false);
 }
 
 void BatsmanScript::EnterGround() {
