@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "device/device.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing.h"
@@ -16,6 +17,7 @@ void StartGame() {
 
 void DrawGame(render::Renderer& renderer) {
     render::DrawList interface;
+    render::DrawDebugLines(interface);
     ui::Draw(interface);
     renderer.DrawFrame(interface);
 }

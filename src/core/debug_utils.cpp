@@ -4,6 +4,7 @@
 
 #include "core/find_first.h"
 #include "engine/engine.h"
+#include "engine/render/debug_lines.h"
 
 namespace wick::game {
 namespace {
@@ -42,6 +43,10 @@ void DebugUtils::Warning(std::string_view message) {
 
 void DebugUtils::Error(std::string_view message) {
     wick::Log::Error(message);
+}
+
+void DebugUtils::DrawLine(Vec3 start, Vec3 end, Color color, float duration) {
+    render::AddDebugLine(start, end, color, duration);
 }
 
 }  // namespace wick::game

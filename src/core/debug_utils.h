@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/maths.h"
+
 namespace wick::game {
 
 enum class DebugCategory { ALL, USER1, USER2, USER3, USER4, CRITICAL, USER5, USER6, USER7, EVENTS };
@@ -24,6 +26,10 @@ public:
                                           DebugCategory category = DebugCategory::ALL);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    static void LogError(std::string_view message) { Error(message); }
+
+    // Between two points of the world, for `duration` seconds.
+    static void DrawLine(Vec3 start, Vec3 end, Color color, float duration);
 };
 
 }  // namespace wick::game

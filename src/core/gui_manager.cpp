@@ -22,7 +22,7 @@ constexpr const char* kTips[] = {
     "The more the progression the higher the reward.",
 };
 
-constexpr std::array kLoadingMessages = {
+constexpr std::array LoadingMessages = {
     "Next upgrade coming soon",
     "Earn coins to buy the Cricket Goodies in the next upgrade",
     "Multiplayer Coming Soon",
@@ -68,11 +68,11 @@ void GUIManager::ActiveLoadingObjects(bool active) {
 }
 
 const char* GUIManager::LoadingMessage() const {
-    return kLoadingMessages.at(msgIndex);
+    return LoadingMessages.at(msgIndex);
 }
 
 void GUIManager::displayMessage() {
-    msgIndex = (msgIndex + 1) % static_cast<int>(kLoadingMessages.size());
+    msgIndex = (msgIndex + 1) % static_cast<int>(LoadingMessages.size());
 }
 
 void GUIManager::ShowLoadingAnim() {

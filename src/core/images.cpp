@@ -7,20 +7,20 @@
 namespace wick::game {
 namespace {
 
-struct ImageCache {
-    std::map<IMAGE_TYPE, render::TexturePtr> textures;
+struct Loaded {
+    std::map<IMAGE_TYPE, render::TexturePtr> imageCache;
 };
 
 }  // namespace
 
 render::TexturePtr Images::getTexture(IMAGE_TYPE id) {
-    auto& texture = PerRun<ImageCache>().textures[id];
+    auto& texture = PerRun<Loaded>().imageCache[id];
     if (!texture) texture = render::Texture::Load("TEXTURES/" + NameOf(id));
     return texture;
 }
 
 void Images::ReleaseAllImages() {
-    PerRun<ImageCache>().textures.clear();
+    PerRun<Loaded>().imageCache.clear();
 }
 
 }  // namespace wick::game

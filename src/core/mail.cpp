@@ -37,7 +37,7 @@ void SendEmailNative(const std::string& toEmail, const std::string& subject, con
         {"EXTRA_TEXT", body},
     };
     try {
-        Bridge::Call("android.content.Intent", "startActivity", {JsonValue(intent)});
+        Bridge::Call(kIntentClass, "startActivity", {JsonValue(intent)});
     } catch (const BridgeError& error) {
         Log::Error("No application takes the mail: {}", error.what());
     }

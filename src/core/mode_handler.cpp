@@ -5,7 +5,7 @@
 namespace wick::game {
 namespace {
 
-const EntryTypeInfo* FindEntry(const std::vector<DifficultyEntryInfo>& rows, eDifficulty difficulty, int overType) {
+const EntryTypeInfo* GetEntryTypeInfo(const std::vector<DifficultyEntryInfo>& rows, eDifficulty difficulty, int overType) {
     const auto* byDifficulty = FindFirst(rows, &DifficultyEntryInfo::Difficulty, difficulty);
     if (!byDifficulty) return nullptr;
     const auto* row =
@@ -58,7 +58,7 @@ int ModeHandler::GetTournamentMatchReward(eDifficulty difficulty) const {
 }
 
 const EntryTypeInfo* ModeHandler::GetTournamentEntryType(eDifficulty difficulty, int overType) const {
-    return Expected(FindEntry(ModesData.data.TournamentData.EntryFeeListTournament, difficulty, overType),
+    return Expected(GetEntryTypeInfo(ModesData.data.TournamentData.EntryFeeListTournament, difficulty, overType),
                     "tournament entry");
 }
 
@@ -67,7 +67,7 @@ const EntryTypeInfo* ModeHandler::GetQuickMatchEntryType(eTournament pool, ePlay
     const QuickMatchData& data = ModesData.data.QuickMatchData;
     const auto* fees = FindFirst(pool == eTournament::ZQP ? data.EntryFeeListZQP : data.EntryFeeListWQM,
                                  &ModeEntryInfo::PlayMode, mode);
-    return Expected(fees ? FindEntry(fees->DifficultyEntryInfoList, difficulty, overType) : nullptr,
+    return Expected(fees ? GetEntryTypeInfo(fees->DifficultyEntryInfoList, difficulty, overType) : nullptr,
                     "quick-match entry");
 }
 

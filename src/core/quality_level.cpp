@@ -53,8 +53,10 @@ int ModelNumber(std::string_view gpu) {
     return ParseInt(gpu.substr(0, gpu.find_first_not_of(kDigits))).value_or(-1);
 }
 
-void SetShaderKeywords(int quality, bool mali) {
-    auto& globals = render::RenderSettings::Current().globals;
+void SetShaderSwitches(int quality, bool mali) {
+    auto& settings = render::RenderSettings::Current();
+    settings.softVegetation = quality > 0;
+    auto& globals = settings.globals;
     globals.ChooseKeyword(quality > 0, "HIGH_QUALITY", "LOW_QUALITY");
     if (quality > 0) globals.SetFloat("ShadowIntensityMult", 1);
     globals.ChooseKeyword(mali, "SELF_SHADOW_OFF", "SELF_SHADOW_ON");
@@ -91,7 +93,7 @@ void QualityLevel::Initialize() {
     const bool ForceHighQuality = DeviceSettings::GetBool("highQuality", false);
 
     int quality = GetQualityLevel(gpu);
-    SetShaderKeywords(ForceHighQuality ? EHighLOD_HighPP : quality, family == "mali");
+    SetShaderSwitches(ForceHighQuality ? EHighLOD_HighPP : quality, family == "mali");
     if (family == "tegra" && Application::SystemMemoryMb() > kRoomyTegraMemoryMb) quality = EHighLOD_HighPP;
     if (Screen::Height() < kLeastScreenHeight) quality = ELowLOD;
     AdjustQualitySettings(ForceHighQuality ? EHighLOD_HighPP : quality);

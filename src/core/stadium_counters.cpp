@@ -6,12 +6,15 @@
 namespace wick::game {
 namespace {
 
+constexpr char StadiumAdRemainingSufix[] = "AdsRemaining";
+constexpr char StadiumKeyUnlockedSufix[] = "KeyUnlocked";
+
 std::string AdsRemainingKey(eStadium stadium) {
-    return fmt::format("{}_AdsRemaining", NameOf(stadium));
+    return fmt::format("{}_{}", NameOf(stadium), StadiumAdRemainingSufix);
 }
 
 std::string UseCountKey(eStadium stadium) {
-    return fmt::format("{}_KeyUnlocked", NameOf(stadium));
+    return fmt::format("{}_{}", NameOf(stadium), StadiumKeyUnlockedSufix);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/stored_keys.h"
 #include "match/delivery/batsman_state_data.h"
 #include "match/fielding/wicketkeeper_state_data.h"
+#include "engine/scene/multi_touch.h"
 #include "menus/age_gate/age_gate_manager.h"
 #include "menus/home_screen.h"
 #include "menus/utility.h"
@@ -84,6 +85,7 @@ void GameManager::OnCreate() {
     plugins::VKPluginsManager::InitializeVKAnalytics();
     plugins::NativeBGImageManager::HideAndDestroyImage();
     Application::SetKeepScreenAwake(true);
+    SetMultiTouchEnabled(false);
 
     auto& kept = PerRun<KeptManager>().current;
     if (kept) return node().Destroy();

@@ -15,6 +15,7 @@ void Install() {
     InstallDeviceFacts();
     InstallPermissions();
     InstallNotifications();
+    InstallIntents();
     InstallOverlays();
     InstallGallery();
     InstallAnalytics();

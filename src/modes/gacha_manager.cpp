@@ -57,7 +57,7 @@ void GachaManager::OnFirstFrame() {
     if (Prefs::GetInt(key::kWheelWasSpun) != 1) return Prefs::SetInt(key::kWheelWasSpun, 1);
     Log::Info("#### Gacha Manager Start");
     cooldown.Reload();
-    GachaLock = cooldown.SecondsLeft() > 0;
+    GachaLock = cooldown.DifferenceInTime() > 0;
 }
 
 void GachaManager::OnUpdate() {
@@ -83,7 +83,7 @@ void GachaManager::UpdateLock() {
     FreeSpin->node().SetActive(GachaLock);
     if (!GachaLock) return;
     Timer->text = cooldown.TotalTimeRemaining();
-    if (cooldown.SecondsLeft() > 0) return;
+    if (cooldown.DifferenceInTime() > 0) return;
     SetBalls(1);
     GachaLock = false;
 }

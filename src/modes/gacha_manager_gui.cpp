@@ -9,6 +9,8 @@ namespace {
 
 using enum IMAGE_TYPE;
 
+constexpr Rect kHit{400, 428, 204, 83};
+
 // Takes a back key that was pressed and not yet handled.
 bool TakeBackLatch() {
     const bool latched = gui::isBackKeyPressed() || GameManager::SharedInstance()->isbackkey;
@@ -40,16 +42,12 @@ void GachaManager::OnGui() {
 void GachaManager::DrawControls() {
     const bool free = !isPopUpEnable && !isBack;
     if (!GachaLock) {
-        constexpr Rect kHit{400, 428, 204, 83};
-        if (totalBalls <= 0) {
-            gui::DrawTexture(kHit.x, kHit.y, kHit.width, kHit.height, BTN_SPIN_TO_WIN_HIT_NORMAL);
-        } else if (gui::Button(kHit.x, kHit.y, kHit.width, kHit.height, BTN_SPIN_TO_WIN_HIT_NORMAL,
-                               BTN_SPIN_TO_WIN_HIT_ACTIVE)) {
-            if (free && !isSpinning) StartSpin();
-        }
+        ui::immediate::SetEnabled(totalBalls > 0);
+        const bool hit = gui::Button(kHit, BTN_SPIN_TO_WIN_HIT_NORMAL, BTN_SPIN_TO_WIN_HIT_ACTIVE);
+        ui::immediate::SetEnabled(true);
+        if (hit && free && !isSpinning) StartSpin();
         gui::Label(640, 440, 100, 100, std::to_string(totalBalls), 32);
     }
-
     const bool arrow = gui::Button(19, 572, 96, 68, BTN_BACK_ARROW_NORMAL, BTN_BACK_ARROW_ACTIVE);
     if (free && (TakeBackLatch() || arrow)) {
         isBack = true;

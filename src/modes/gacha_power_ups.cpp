@@ -28,13 +28,13 @@ int GachaPowerUps::PowerUpOf(STORE booster) {
 
 int GachaPowerUps::ChoosePowerUps() {
     auto held = Held();
-    std::vector<int> available;
+    std::vector<int> AvailablePowerUps;
     for (int powerUp = 0; powerUp < kCount; ++powerUp) {
-        if (std::ranges::count(held, std::to_string(powerUp)) == 0) available.push_back(powerUp);
+        if (std::ranges::count(held, std::to_string(powerUp)) == 0) AvailablePowerUps.push_back(powerUp);
     }
-    if (available.empty()) return -1;
+    if (AvailablePowerUps.empty()) return -1;
 
-    const int drawn = Random::Game().Pick(available);
+    const int drawn = Random::Game().Pick(AvailablePowerUps);
     held.push_back(std::to_string(drawn));
     Prefs::SetString(kHeldKey, Join(held, "_"));
     return drawn;

@@ -11,6 +11,8 @@
 namespace wick::game {
 namespace {
 
+constexpr double kLongestCountdownSeconds = 366 * 86400.0;
+
 std::string Countdown(DateTime now, DateTime until) {
     const auto seconds = static_cast<std::int64_t>(until.SecondsSince(now));
     return fmt::format("{:02}H:{:02}M:{:02}S", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -57,8 +59,12 @@ void LiveEventCard::UpdateTimer() {
     LockedSection->SetActive(locked);
     ExpiredSection->SetActive(expired);
     EventButton->interactable = !locked && !expired;
-    EventTimerText->text = EventButton->interactable ? Countdown(now, info->EndDateTime) : "";
     if (locked) ComingSoonTimer->text = Countdown(now, info->StartDateTime);
+
+    // Years of hours to go would tell the player nothing.
+    const bool isStanding = info->EndDateTime.SecondsSince(now) > kLongestCountdownSeconds;
+    const std::string timeLeft = isStanding ? info->MatchDate : Countdown(now, info->EndDateTime);
+    EventTimerText->text = EventButton->interactable ? timeLeft : "";
 }
 
 void LiveEventCard::SwitchTeams() {

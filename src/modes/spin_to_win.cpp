@@ -40,7 +40,7 @@ void SpinToWin::OnFirstFrame() {
     Log::Info("#### Start Spin and Win");
     if (Prefs::GetInt(key::kWheelWasSpun) == 1) {
         cooldown.Reload();
-        GachaLock = cooldown.SecondsLeft() > 0;
+        GachaLock = cooldown.DifferenceInTime() > 0;
     }
     PerRun<Ref<SpinToWin>>() = this;
 }
@@ -61,7 +61,7 @@ void SpinToWin::OnUpdate() {
     if (!GachaLock) return;
 
     TimerText->text = cooldown.TotalTimeRemaining();
-    if (cooldown.SecondsLeft() <= 0) {
+    if (cooldown.DifferenceInTime() <= 0) {
         GachaLock = false;
         SpinButton->interactable = true;
     }

@@ -26,12 +26,12 @@ void WheelCooldown::Reload() {
         GameManager::ReadTimestamp(key::kWheelTime, Clock::UnbiasedNow().AddSeconds(WaitingTime));
 }
 
-double WheelCooldown::SecondsLeft() const {
+double WheelCooldown::DifferenceInTime() const {
     return GACHAUnbiasedTimerEndTimeStamp.SecondsSince(Clock::UnbiasedNow());
 }
 
 std::string WheelCooldown::TotalTimeRemaining() const {
-    const auto seconds = static_cast<std::int64_t>(std::max(0.0, SecondsLeft()));
+    const auto seconds = static_cast<std::int64_t>(std::max(0.0, DifferenceInTime()));
     return fmt::format("{}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 

@@ -35,6 +35,19 @@ TEST(LiveEvents, AnEventWithAnUnknownSideOrAnUnreadableTimeGetsNoCard) {
     }
 }
 
+TEST(LiveEvents, OneCanBePlayedInAnyYear) {
+    constexpr double kYear = 365 * 86400.0;
+    TestGame game;
+    Clock::AdvanceVirtual(-25 * kYear);
+    for (int look = 0; look < 6; ++look) {
+        SCOPED_TRACE(look);
+        game.Press({"Live Events"});
+        EXPECT_TRUE(game.CanPress("Play"));
+        game.Back();
+        Clock::AdvanceVirtual(12.5 * kYear);
+    }
+}
+
 TEST(LiveEvents, LaunchesFreeWithTheSwappedSidesAtItsOwnGround) {
     TestGame game({.downloads = {{"LiveEventsData.txt", EventFile("01-03-2026|12-00-00")}}});
     game.Press({"Live Events", "Swap", "Play"});

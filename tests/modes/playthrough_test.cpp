@@ -120,6 +120,22 @@ TEST_F(Playthrough, ALiveEventPaysByItsOwnTable) {
     EXPECT_EQ(ledger, kOpeningBalance + reward);
 }
 
+TEST_F(Playthrough, TheWalkoverIsBoughtAndTakesOneTournamentToItsSemiFinal) {
+    game.Press({"Store", "Batting", "Buy JUMP_TO_SEMIFINAL", "Yes", "OK", "Back", "Tournament"});
+    EXPECT_EQ(ledger, kOpeningBalance - Store::PriceOf(STORE::JUMP_TO_SEMIFINAL));
+    for (const TOURNAMENT round : {TOURNAMENT::SEMI_FINAL, TOURNAMENT::KNOCK_OUT_ROUND1}) {
+        game.session.Step(3 * kFramesPerSecond);
+        game.Press({"Play"});
+        EXPECT_EQ(game->playerTournamentRoundIndex, ToInt(round));
+        do {
+            ASSERT_NO_FATAL_FAILURE(PlayTo(MenuState::MATCH_SUMMARY, Skill::Idle));
+            game.Press({"Next"});
+        } while (game->IsTournamentUnderWay());
+        game.Restart();
+        game.Press({"Tournament"});
+    }
+}
+
 TEST_F(Playthrough, EachMatchBoosterIsBoughtOfferedAndUsedUp) {
     for (const STORE booster : AllValues<STORE>()) {
         if (booster == STORE::JUMP_TO_SEMIFINAL) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/immediate.h"
 #include "modes/gacha_manager.h"
 #include "modes/gacha_outcome.h"
 #include "support/test_game.h"
@@ -45,6 +46,8 @@ TEST(SlotMachine, ASpinCostsTheBallAndItsClaimPaysAndLocks) {
     TapAt(game, {500, 470});
     EXPECT_EQ(Prefs::GetInt("totalBalls"), 0);
     game.session.Step(6 * kFramesPerSecond);
+    game.session.SavePicture("/tmp/a2/gacha.png"); //TMP
+    for (const auto& item : ui::immediate::Items()) EXPECT_TRUE(!item.text.empty() || item.picture) << item.picture.Path();
     TapAt(game, {500, 530});
     EXPECT_TRUE(machine.GachaLock);
     EXPECT_EQ(game->GetCurrentCoins(), Prefs::GetString("Powers").empty() ? 200 : 0);

@@ -83,6 +83,11 @@ StagedMatch& StagedMatch::RollOverRope() {
     return *this;
 }
 
+StagedMatch& StagedMatch::BeatTheBat(Line line) {
+    PutBall({LineX(line), 0.4f, tuning::kStumpsZ - 0.3f}, {0, 0, 20});
+    return *this;
+}
+
 StagedMatch& StagedMatch::HitFour() {
     return Hit({}).RollOverRope();
 }

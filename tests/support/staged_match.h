@@ -35,6 +35,8 @@ public:
     // Leaves the ball lying far from any fielder, for long enough to run two.
     StagedMatch& Strand(bool offTheBat);
     StagedMatch& RollOverRope();
+    // Past whatever stroke is being played, into the stumps or through to the keeper.
+    StagedMatch& BeatTheBat(Line line);
 
     // Returns when the last of them has been made.
     StagedMatch& Run(int runs);

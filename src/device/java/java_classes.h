@@ -14,6 +14,8 @@ void InstallUtilities();
 void InstallDeviceFacts();
 void InstallPermissions();
 void InstallNotifications();
+/// The activity that sends mail.
+void InstallIntents();
 /// The boot image and the two loading indicators.
 void InstallOverlays();
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/base/per_run.h"
+#include "engine/scene/multi_touch.h"
 
 namespace wick {
 namespace {
@@ -20,7 +21,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vec2 pointerPosition;
     int pointerFinger = 0;
-    bool backKey = false, withheld = false;
+    bool backKey = false, withheld = false, multiTouch = true;
 
     Touch* Find(int finger) {
         const auto touch = std::ranges::find(touches, finger, &Touch::finger);
@@ -46,6 +47,7 @@ struct InputState {
                                                     : TouchPhase::Canceled;
         } else {
             if (event.kind != Kind::Down) return;
+            if (!multiTouch && !std::ranges::all_of(touches, HasLifted)) return;
             if (touches.empty()) pointerFinger = event.finger;
             touches.push_back({event.finger, TouchPhase::Began, event.position, {}, event.tapCount});
         }
@@ -75,6 +77,10 @@ const Touch* Pointer() {
 }
 
 }  // namespace
+
+void SetMultiTouchEnabled(bool enabled) {
+    State().multiTouch = enabled;
+}
 
 const std::vector<Touch>& Input::Touches() {
     static const std::vector<Touch> none;
