@@ -15,7 +15,7 @@ namespace {
 
 // Each of these waits for an answer, and has nothing sensible behind it.
 constexpr MenuState kScreensWithoutBack[] = {
-    MenuState::LEGAL_AGREEMENT, MenuState::SELECT_BATSMAN, MenuState::SELECT_BOWLER,
+    MenuState::LEGAL_AGREEMENT, MenuState::DAILY_BONUS,   MenuState::SELECT_BATSMAN, MenuState::SELECT_BOWLER,
     MenuState::RESULT_SCREEN,   MenuState::MATCH_SUMMARY, MenuState::INNING_SUMMARY};
 
 void LeaveChallengeResult(bool won) {

@@ -42,6 +42,10 @@ void BowlPastTheBat(StagedMatch& match, Line line, int count) {
     for (int ball = 0; ball < count; ++ball) match.Bowl({.line = line}).BeatTheBat(line).Finish();
 }
 
+void ConcedeFourByes(StagedMatch& match) {
+    EXPECT_EQ(match.Bowl().RollOverRope().Finish().runs, 4);
+}
+
 void RestartAtTheMainMenu(StagedMatch& match) {
     match.session.Restart();
     match.Wait([] { return Main::Canvas() && CurrentScreen() == MenuState::MAIN_MENU; });
@@ -103,7 +107,7 @@ TEST(Feats, BowlingASideOutCheaplyEarnsTheWicketTakers) {
     BowlPastTheBat(match, Line::AtTheStumps, 2);
     ExpectUnlocked({BATSMEN_NIGHTMARE, RAISE_TO_BALL, GOLDEN_OVER_BALL});
 
-    HitFours(match, 3);
+    for (int ball = 0; ball < 3; ++ball) ConcedeFourByes(match);
     BowlPastTheBat(match, Line::AtTheStumps, 4);
     match.Wait([] { return TheMatch().MatchEnd; });
     ExpectUnlocked({NUKER});
@@ -120,11 +124,13 @@ TEST(Feats, EachOfThreeMaidensInARowEarnsOne) {
 
 TEST(Feats, ACareersWicketsEarnOneAtEachMilestone) {
     StagedMatch match(ePlayMode::BOWL_ONLY);
-    for (const auto& [wickets, earned] : {std::pair{100, WICKET_SLAYER}, {200, WICKET_MASTER}, {500, THE_GOLDEN_HAND}}) {
+    for (const auto& [wickets, earned] :
+         {std::pair{100, WICKET_SLAYER}, {200, WICKET_MASTER}, {500, THE_GOLDEN_HAND}}) {
         Prefs::SetInt("TotalWicketCount", wickets - 1);
         BowlPastTheBat(match, Line::AtTheStumps, 1);
         ExpectUnlocked({earned});
-        BowlPastTheBat(match, Line::OutsideOff, 2);
+        ConcedeFourByes(match);
+        BowlPastTheBat(match, Line::OutsideOff, 1);
     }
 }
 
@@ -136,8 +142,10 @@ TEST(Feats, TheSeventiethTournamentWicketIsHonouredInTheNextMatchOutsideIt) {
 
     RestartAtTheMainMenu(match);
     match.session.Press("Tournament");
-    match.PlayUntil([] { return InGamecontroller::SharedInstance() && CurrentScreen() == MenuState::SELECT_BOWLER &&
-                                !TheMatch().isPlayerBatting; });
+    match.PlayUntil([] {
+        return InGamecontroller::SharedInstance() && CurrentScreen() == MenuState::SELECT_BOWLER &&
+               !TheMatch().isPlayerBatting;
+    });
     BowlPastTheBat(match, Line::AtTheStumps, 1);
 
     match.QuitAndResume();

@@ -46,8 +46,8 @@ TEST(SlotMachine, ASpinCostsTheBallAndItsClaimPaysAndLocks) {
     TapAt(game, {500, 470});
     EXPECT_EQ(Prefs::GetInt("totalBalls"), 0);
     game.session.Step(6 * kFramesPerSecond);
-    game.session.SavePicture("/tmp/a2/gacha.png"); //TMP
-    for (const auto& item : ui::immediate::Items()) EXPECT_TRUE(!item.text.empty() || item.picture) << item.picture.Path();
+    for (const auto& item : ui::immediate::Items())
+        EXPECT_TRUE(!item.picture || item.picture.Texture()) << item.picture.Path();
     TapAt(game, {500, 530});
     EXPECT_TRUE(machine.GachaLock);
     EXPECT_EQ(game->GetCurrentCoins(), Prefs::GetString("Powers").empty() ? 200 : 0);

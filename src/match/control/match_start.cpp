@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
+#include "engine/scene/multi_touch.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_menus.h"
 #include "match/control/match_rules.h"
@@ -29,6 +30,7 @@ void ApplyControlSettings(GameManager& game) {
     if (game.controlCount < kSwipe || game.controlCount > kJoystick) return;
     game.isButtonMode = game.controlCount == kButtons;
     game.isJoyStickMode = game.controlCount == kJoystick;
+    SetMultiTouchEnabled(game.isJoyStickMode);  // one thumb holds the stick while the other plays the shot
 }
 
 void MatchDifficultyToLevel(GameManager& game) {
