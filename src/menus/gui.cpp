@@ -38,7 +38,7 @@ void PlaySelect(Ref<Node> soundObject) {
 }
 
 // A tap holds for all of a frame's GUI events, and must act in only one of them.
-bool TapEndsInThisEvent(Rect rect) {
+bool getTouch(Rect rect) {
     const GuiEvent& event = GuiEvent::Current();
     return event.type == GuiEvent::Type::Input && event.input.kind == InputEvent::Kind::Up && gui::Contains(rect);
 }
@@ -50,7 +50,7 @@ bool TextButton(Rect rect, std::string_view text, const gui::Style& style, eSoun
 }
 
 bool Toggle(Rect rect, bool flag, std::string_view text, const ui::Sprite& face, Ref<Node> soundObject) {
-    if (TapEndsInThisEvent(rect)) PlaySelect(soundObject);
+    if (getTouch(rect)) PlaySelect(soundObject);
     return immediate::Toggle(rect, flag, text, face);
 }
 
@@ -84,7 +84,7 @@ bool gui::Contains_POS(Rect rect) {
 bool gui::Button(float x, float y, float w, float h, IMAGE_TYPE normal, IMAGE_TYPE active, bool touchEnabled,
                  Ref<Node> soundObject, std::string_view text) {
     const Rect rect = Scaled(x, y, w, h);
-    if (!immediate::Button(rect, text, StyleOf(normal, active)) && !(touchEnabled && TapEndsInThisEvent(rect))) {
+    if (!immediate::Button(rect, text, StyleOf(normal, active)) && !(touchEnabled && getTouch(rect))) {
         return false;
     }
     if (normal == IMAGE_TYPE::BTN_BACK_NORMAL || normal == IMAGE_TYPE::BTN_BACK_RIGHT_NORMAL) SetBackKeyPressed(false);
@@ -133,6 +133,14 @@ void gui::Label(float x, float y, float w, float h, std::string_view text, int f
 
 void gui::Label(float x, float y, float w, float h, std::string_view text) {
     Label(x, y, w, h, text, PerRun<GuiState>().labelSize);
+}
+
+void gui::Window(int id, Rect rect, const std::function<void(int)>& contents, std::string_view title,
+                 const Style& style) {
+    DrawTexture(rect.x, rect.y, rect.width, rect.height, style.normal);
+    BeginGroup(rect.x, rect.y, rect.width, rect.height, title);
+    contents(id);
+    EndGroup();
 }
 
 void gui::BeginGroup(float x, float y, float w, float h, std::string_view text) {

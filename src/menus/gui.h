@@ -59,6 +59,9 @@ struct gui {
     /// At the size of the last label.
     static void Label(float x, float y, float w, float h, std::string_view text);
 
+    /// A group on a background, which `contents` fills when it is called with the `id`.
+    static void Window(int id, Rect rect, const std::function<void(int)>& contents, std::string_view title,
+                       const Style& style);
     /// What is drawn in a group counts from its corner, and is clipped to it.
     static void BeginGroup(float x, float y, float w, float h, std::string_view text = {});
     static void EndGroup();

@@ -56,6 +56,7 @@ void HomeScreen::OnEnable() {
 void HomeScreen::OnFirstFrame() {
     VKMoreGameManger::Initialize(MOREGAMES_ORIENTATION::LANDSCAPE);
     FillDataForGameModes();
+    MoreGames().SetGUICamera(m_ObjUICamera);
     if (MoreGames().bIsMoreGameInitilized()) OpenCarousel(&VKMoreGameManger::ShowMoreGamesOnLaunch);
     StartRoutine(AnimateCards());
 }

@@ -38,6 +38,7 @@ public:
     Ref<Node> Content;
     Ref<ui::ScrollView> ModeScorollRect;
     Ref<Node> AgeGate;
+    Ref<Node> m_ObjUICamera;  // the carousel hides the menus by it
     Ref<ui::Text> CurrentCoins, FreeCoin_Text;
     Ref<Node> FreeCoins_Button;
     Ref<ui::Button> MoreGames_Button;

@@ -24,8 +24,12 @@ void Options::ShowTab(const std::string& name, Ref<Node> page) {
     ActivatePanel(page);
 }
 
+std::string Options::PrivacyPolicyUrl() {
+    return DeviceSettings::Get("privacyPolicyUrl", "https://pintoragames.example/privacy-policy");
+}
+
 void Options::OpenUrl() {
-    Application::OpenUrl(DeviceSettings::Get("privacyPolicyUrl", "https://pintoragames.example/privacy-policy"));
+    Application::OpenUrl(PrivacyPolicyUrl());
 }
 
 void Options::OnEnable() {
@@ -41,8 +45,8 @@ void Options::OnEnable() {
     m_BGNight->SetActive(night);
 }
 
+// The menus have removed the banner by now, and the one on show may be the next screen's.
 void Options::OnDisable() {
-    VKIronSourceManager::DestroyBannerAd();
     Log::Error("DestroyBannerAd Banner_Settings");
 }
 

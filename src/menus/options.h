@@ -18,6 +18,7 @@ public:
     void OnHelpButtonClick() { ShowTab("Help", Help); }
     void OnAboutUsButtonClick() { ShowTab("About", AboutUs); }
     void OnCreditsButtonClick() { ShowTab("Credits", Credits); }
+    static std::string PrivacyPolicyUrl();
     /// The privacy policy, in the browser.
     static void OpenUrl();
 

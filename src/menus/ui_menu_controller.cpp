@@ -8,7 +8,7 @@ namespace wick::game {
 namespace {
 
 struct BackStack {
-    std::vector<MenuState> states;
+    std::vector<MenuState> m_backList;
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ size_t UIMenuController::NameHash(MenuState state) {
 }
 
 std::vector<MenuState>& UIMenuController::BackList() {
-    return PerRun<BackStack>().states;
+    return PerRun<BackStack>().m_backList;
 }
 
 void UIMenuController::SetMenuState(MenuState state, bool addToBack) {

@@ -1,5 +1,6 @@
 #include "menus/ui_menu_manager.h"
 
+#include "ads/vk_iron_source_manager.h"
 #include "menus/main.h"
 #include "menus/pop_up_manager.h"
 
@@ -58,6 +59,8 @@ void UIMenuManager::OnLateUpdate() {
     MenuStateBehaviour& shown = behaviours_[shown_];
     if (left == shown_) return shown.Update();
 
+    // A banner advert goes with its screen, however that is left, and before the next screen can load its own.
+    VKIronSourceManager::DestroyBannerAd();
     shown.Enter(*m_UiMenuControl, shown_);
     shown.Update();
     behaviours_[left].Exit();

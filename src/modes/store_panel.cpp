@@ -40,8 +40,8 @@ void StorePanel::OnEnable() {
     ShowBackdropOfPool(*m_BG, *m_BGNight);
 }
 
+// The menus have removed the banner by now, and the one on show may be the next screen's.
 void StorePanel::OnDisable() {
-    DestroyBanner();
     Log::Info("DestroyBannerAd Banner_Store");
 }
 

@@ -65,6 +65,20 @@ constexpr struct {
     {GROUP_MATCH, LayOutGroupMatch},
 };
 
+/// The menus are drawn and take touches only while its node is active. Their panels stay open meanwhile.
+class MenuCamera : public Component {
+public:
+    explicit MenuCamera(ui::Canvas& canvas) : canvas(canvas) {}
+
+private:
+    void OnEnable() override { canvas->SetEnabled(true); }
+    void OnDisable() override {
+        if (canvas) canvas->SetEnabled(false);
+    }
+
+    Ref<ui::Canvas> canvas;
+};
+
 void AddPanels(const View& layer, UIMenuManager& menus) {
     for (const auto& [state, layOut] : kPanels) {
         Node& panel = layer.Group(NameOf(state)).Hidden().node();
@@ -97,7 +111,8 @@ void AddInterface(GameManager& game, GUIManager& guiManager) {
     root.Add<Main>().m_CanvasRef = canvas;
     root.Add<Store>();
     root.Add<GachaPowerUps>();
-    canvas.node().Add<ui::Canvas>();
+    Node& camera = root.AddChild("UICamera");
+    camera.Add<MenuCamera>(canvas.node().Add<ui::Canvas>());
 
     // From the bottom up.
     auto& menus = canvas.node().Add<UIMenuManager>();
@@ -111,6 +126,7 @@ void AddInterface(GameManager& game, GUIManager& guiManager) {
 
     HomeScreen& home = canvas.Get<HomeScreen>();
     home.AgeGate = ageGate;
+    home.m_ObjUICamera = camera;
     game.objHomeScreen = home.node();
 }
 

@@ -90,6 +90,7 @@ ui::Joystick& AddJoystick(const View& screen) {
     const View base =
         screen.Shape("Joystick", kInk.WithAlpha(0.55f)).At(BottomLeft, 50, -40, 190, 190).Round(95).Outline(kWhite, 3);
     auto& joystick = base.Hidden().node().Add<ui::Joystick>();
+    joystick.springsBack = false;  // a mouse cannot hold it and press the shot button too
     joystick.knob = base.Shape("Knob", kAccent).At(Centre, 0, 0, 80, 80).Round(40).box();
     return joystick;
 }

@@ -184,7 +184,7 @@ void BatsManHandTutorial::CalculateBestHandShot() {
 // Counted in frames, because the clock is stopped.
 void BatsManHandTutorial::UpdateCoolDown() {
     if (DoneSecondTut && (DelayTime += kFixedStep) >= 1) {
-        CoolDownToSelectShot = true;
+        CoolDownForSelectShotToHit();
         DoneSecondTut = false;
     }
     if (!CoolDownToSelectShot || PassedLastFatue) return;

@@ -25,7 +25,7 @@ public:
     bool StartTutorial = false;  // the lesson runs
     bool ReadyToball = false;    // the shot hint is due
     bool ActivateLoft = false;   // the loft hint has been answered in this delivery
-    bool startMovTut = true;     // the movement hint is pending
+    bool startMovTut = false;    // the movement hint is pending; the bowling controls ask for it once a delivery
     int NoOfTimeToShow = 0;      // steps completed
     int MaxTimeToShowTut = 3;
 
@@ -56,6 +56,7 @@ private:
     void ShowSwipeHint();
     void CalculateBestHandShot();
     void UpdateCoolDown();
+    void CoolDownForSelectShotToHit() { CoolDownToSelectShot = true; }
     void HoldMatch(int text);
     void ReleaseMatch();
     void CountStep();

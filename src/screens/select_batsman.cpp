@@ -86,7 +86,8 @@ bool SelectBatsman::ChooseOpener(BatsmanInfo& row) {
 bool SelectBatsman::ChooseNextMan(BatsmanInfo& row) {
     GameManager& game = TheGame();
     const Player_Details& striker = *game.PlayerTeam.at(game.BatsManIndex);
-    if (row.PlayerIndex == game.BatsManIndex || (!striker.isOut && striker.BallsPlayed > 0)) return false;
+    const bool atCrease = row.PlayerIndex == game.BatsManIndex || row.PlayerIndex == game.RunnerIndex;
+    if (atCrease || (!striker.isOut && striker.BallsPlayed > 0)) return false;
 
     game.BatsManIndex = row.PlayerIndex;
     for (const Ref<BatsmanInfo>& other : card.m_BatsmanInfoList) other->SetHighlighted(other.Get() == &row);

@@ -58,7 +58,7 @@ void LayOutTutorialPanel(Node& root) {
                 {
                     {icon::kSwap, "MOVE", "Use the arrows to get in line with the marker on the pitch."},
                     {icon::kUp, "LOFT", "Switch LOFT on to go over the field. It can be caught!"},
-                    {icon::kFlash, "HIT", "As the ball comes, swipe the way you want it to go."},
+                    {icon::kFlash, "HIT", "As the ball comes, swipe where you want it to go, or tap a shot."},
                     {icon::kRun, "RUN", "Tap RUN to set off, and tap it again to turn back."},
                 });
     handler.m_BowlingPanel =

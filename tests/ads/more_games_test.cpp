@@ -154,7 +154,7 @@ TEST(CarouselInTheGame, OpensFromHomeAndOnItsLaunchAndKeepsTheBackKeyToItself) {
     TestGame game({.prefs = {{"VK_MG_LAUCH_CNT", 3}},
                    .deviceSettings = {{"reachable", "true"}, {"newsFeedPluginUrl", server.Url("/feeds")}}});
     const auto closesByTheBackKey = [&] {
-        const bool wasOpen = game.CanPress("Right") && !game.CanPress("Quick Match");
+        const bool wasOpen = game.CanPress("Right") && !game.Shows("MAIN MENU");
         game.Back();
         return wasOpen && game.CanPress("Quick Match");
     };

@@ -80,6 +80,14 @@ TEST_F(FirstStart, AHeldArrowRepeatsUntilTheFingerLeavesIt) {
     EXPECT_NEAR(AgeGateManager::Age(), 13 + 9, 1);
 }
 
+TEST_F(FirstStart, ThePrivacyPolicyCanBeOpenedBeforeAnAgeIsGiven) {
+    std::string opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+    Press({"PrivacyLink"});
+    EXPECT_TRUE(opened.ends_with("/privacy-policy"));
+    EXPECT_TRUE(Shows("WHEN WERE YOU BORN?"));
+}
+
 TEST_F(FirstStart, EachLegalTextOpensAtItsTop) {
     const auto topOfText = [] { return FindNode("ReadingView")->GetInChildren<ui::ScrollView>()->Position(); };
     Press({"Earlier", "Confirm", "Privacy"});

@@ -33,6 +33,20 @@ TEST_F(Home, TheBackKeyRetracesTheWayInAndThenOffersToQuit) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(Home, ABannerComesAndGoesWithItsScreen) {
+    for (const char* card : {"Quick Match", "Tournament", "Challenges", "Store", "Options"}) {
+        SCOPED_TRACE(card);
+        Press({card});
+        EXPECT_TRUE(Shows("Sample advert"));
+        Back();
+        EXPECT_EQ(CurrentScreen(), MAIN_MENU);
+        EXPECT_FALSE(Shows("Sample advert"));
+    }
+    Press({"Quick Match", "Wallet"});
+    Back();
+    EXPECT_TRUE(Shows("Sample advert"));
+}
+
 TEST_F(Home, TheBackStackHoldsAStateOnceAndIsNotPoppedForAnUnstackedOne) {
     for (const MenuState state : {STORE, OPTIONS, STORE}) PushScreen(state);
     EXPECT_EQ(UIMenuController::BackList(), (States{MAIN_MENU, STORE}));

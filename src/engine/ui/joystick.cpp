@@ -15,4 +15,8 @@ void Joystick::OnDrag(const Pointer& pointer) {
     if (push_.Length() > 1) push_ = push_.Normalized();
 }
 
+void Joystick::OnEndDrag() {
+    if (springsBack) Centre();
+}
+
 }  // namespace wick::ui

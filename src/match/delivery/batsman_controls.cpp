@@ -95,7 +95,7 @@ void BatsmanScript::BatsManOnGUI() {
 }
 
 void BatsmanScript::CentreJoystick() {
-    Shotjoystick->OnEndDrag();
+    Shotjoystick->Centre();
 }
 
 void BatsmanScript::DrawJoystickButtons() {

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_player.h"
 #include "menus/age_gate/age_scroller.h"
 #include "menus/age_gate/holdable_button.h"
+#include "menus/options.h"
 #include "menus/theme/page.h"
 
 namespace wick::game {
@@ -59,8 +60,12 @@ void LayOutAgeGate(Node& root) {
         .Tint(kMuted)
         .Band(Top, 296, 80, 20);
 
+    const View privacy = words.Button("PrivacyLink", "PRIVACY POLICY", Look::Secondary).At(BottomLeft, 8, 0, 230, 72);
+    privacy.OnClick([&scroller] { scroller.OnHyperlinBtnClick(Options::PrivacyPolicyUrl()); });
+    privacy.Get<ui::Text>().style.size = 30;
+
     const auto select = [&](const char* name) {
-        return words.Button(name, "CONFIRM", Look::Primary, icon::kCheck).At(Bottom, 0, 0, 320, 72);
+        return words.Button(name, "CONFIRM", Look::Primary, icon::kCheck).At(BottomRight, -8, 0, 250, 72);
     };
     scroller.activeButton = select("Confirm").OnClick(scroller, &AgeScroller::SelectAge);
     scroller.disabledButton = select("ConfirmGreyed");

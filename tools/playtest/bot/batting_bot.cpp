@@ -165,9 +165,8 @@ void BattingBot::PlayShot() {
                button = ui::FindTappable(NameOf(IMAGE_TYPE::BTN_HUD_PLAY_SHOT_NORMAL));
                stick && button) {
         const Vec2 pushed = stick->rect.Centre() + ScreenDirection(90 - yaw) * stick->rect.width * 0.4f;
-        hands.session.Down(pushed);
-        hands.session.Tap(button->rect.Centre(), 1);
-        hands.session.Up(pushed);
+        hands.session.Tap(pushed);
+        hands.session.Tap(button->rect.Centre());
     }
 }
 
