@@ -106,6 +106,22 @@ TEST(Delivery, BallThatNobodyCanReachEndsAsAFault) {
     EXPECT_EQ(match.TakeFaults(), 1);
 }
 
+TEST(Delivery, CatchSpiltBesideThePitchIsStillFielded) {
+    TestMatch match;
+    Bowl(match, kOutsideOff);
+    match.PlayUntil([] { return TheBall().useTranslate == BallScript::kFree; });
+    match.session.Step();
+    TheBall().setBallVelocitToZero();
+    TheBall().node().SetPosition({-6, 1, 0});
+    match.session.Step(2);
+
+    TheBall().isCatchDropped = true;
+    TheBall().node().SetPosition({-3, 1, 0});
+    match.session.Step(2);
+    TheBall().isCatchDropped = false;
+    EXPECT_LT(match.FinishBall().seconds, 15);
+}
+
 TEST(Delivery, VampireBoosterIsSpentByABallThatStopsDead) {
     TestMatch match;
     RunUp(match, kOutsideOff);

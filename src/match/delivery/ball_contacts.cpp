@@ -220,7 +220,8 @@ void BallScript::LeaveKeeper() {
 }
 
 void BallScript::EnterDeadZone() {
-    Fielder::Shared().fieldingActivated = false;
+    // Nobody else would come for a catch that is spilt in here.
+    if (!isCatchDropped) Fielder::Shared().fieldingActivated = false;
     TheMatch().AIRunDecision = false;
 }
 

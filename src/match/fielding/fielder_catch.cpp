@@ -269,6 +269,7 @@ void Fielder::OnCatchAnimationCompleteEvent() {
 
     // The ball is loose again, for whoever is nearest.
     activate = bool(Bowler);
+    if (Bowler) Shared().fieldingActivated = true;
     if (!Bowler) ResetSimulatedFielderIndexDelayed();
     setCurrentStateTo(IDLE);
     ball.isBallReadyToCollectByFielder = ball.isCatchDropped = false;

@@ -94,6 +94,8 @@ void Fielder::ResetSimulatedFielderIndexDelayed() {
 }
 
 void Fielder::GiveUpBall() {
+    // While the ball was the bowler's, nobody else was being sent after it.
+    if (Bowler) Shared().fieldingActivated = true;
     setCurrentStateTo(IDLE);
     ResetSimulatedFielderIndexDelayed();
 }
@@ -340,6 +342,8 @@ void Fielder::ReachBall(bool bIsCustomTrigger) {
 void Fielder::OnBallField() {
     if (currentState == BOUNDARY_SAVE_1) return KnockBallBack(kFlickBackPower);
     if ((currentState != SKID_AND_GRAB_2 && currentState != DIVE_FEET_1) || isBallCollectionNotPossibleOnDive) return;
+    // The ball that he has stopped must not be judged to have passed him.
+    if (currentState == DIVE_FEET_1) _currentState = nullptr;
     StopAndHideBall();
     ShowBallInHand(true);
 }
