@@ -166,7 +166,8 @@ void InGameScore::UpdateRunButton(const InGamecontroller& match) {
     if (!match.isPlayerBatting) return DisableRun();
 
     const BallScript& ball = TheBall();
-    const bool barred = TheStriker().RunningRuns > kMostRunsBeforeAnother || match.use_Power_VampireBatsMan;
+    const BatsmanScript& striker = TheStriker();
+    const bool barred = striker.isBatsManOut || striker.RunningRuns > kMostRunsBeforeAnother || match.use_Power_VampireBatsMan;
     const bool ballInPlay = match.currentState == INGAME_STATES::READY_TO_PLAY && !ball.isBallAtWicketKeeper();
     if (ballInPlay && match.takeRunDecision && !barred) ShowRunButton();
 

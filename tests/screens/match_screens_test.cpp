@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/navigation.h"
+#include "engine/ui/immediate.h"
 #include "engine/ui/ui.h"
 #include "match/control/in_game_controller.h"
 #include "match/roles.h"
@@ -125,6 +126,17 @@ TEST(SelectBatsman, EachInningsOpensWithTheFirstTwoUnlessThePlayerPicksOthers) {
         for (const int row : {5, 3, 7}) match.session.Press(side.players[row]->Name);
         EXPECT_EQ(std::pair(TheGame().BatsManIndex, TheGame().RunnerIndex),
                   side.isPlayers ? std::pair(7, 3) : std::pair(0, 1));
+    }
+}
+
+TEST(SelectBowler, IsNotCoveredByTheBattingControls) {
+    for (const int controls : {1, 2}) {
+        SCOPED_TRACE(controls);
+        test::TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY, .skill = playtest::Skill::Idle},
+                               .prefs = {{"controlCount", controls}}});
+        match.PlayUntil([] { return CurrentScreen() == MenuState::SELECT_BOWLER; });
+        match.session.Step(5);
+        EXPECT_TRUE(ui::immediate::Items().empty());
     }
 }
 

@@ -48,9 +48,10 @@ void InGamecontroller::UpdateState() {
     if (_currentState) (this->*_currentState)();
     chekForTimeScale();
 
-    if (!isDisplayHud) return;
-    DisplayHUD();
-    TheGame().GetBatIcon();
+    if (isDisplayHud) {
+        DisplayHUD();
+        TheGame().GetBatIcon();
+    }
     TheStriker().BatsManOnGUI();
 }
 

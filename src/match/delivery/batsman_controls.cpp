@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/navigation.h"
 #include "engine/engine.h"
 #include "engine/ui/joystick.h"
 #include "match/control/in_game_controller.h"
@@ -82,16 +83,17 @@ void BatsmanScript::joystickHandler() {
 
 void BatsmanScript::BatsManOnGUI() {
     const InGamecontroller& match = TheMatch();
-    const bool umpireSignals = match.currentState == INGAME_STATES::UMPIRE_DECISION;
+    // The buttons lie above the menus, and the match goes on ticking behind the bowler's card.
+    const bool hudShows = match.isDisplayHud && CurrentScreen() == MenuState::INGAME_SCORE;
+    const bool batting = hudShows && match.isPlayerBatting && match.currentState != INGAME_STATES::UMPIRE_DECISION;
 
-    const bool byJoystick = match.isPlayerBatting && TheGame().isJoyStickMode;
-    if (byJoystick) DrawJoystickButtons();
-    Shotjoystick->node().SetActive(byJoystick && !umpireSignals && match.isDisplayHud);
+    const bool byJoystick = batting && TheGame().isJoyStickMode;
+    Shotjoystick->node().SetActive(byJoystick);
+    // They give way to the run button, which has the same corner.
+    if (byJoystick && !isJoystickShotPlayed && !match.takeRunDecision) DrawJoystickButtons();
 
-    const bool byButtons = match.isPlayerBatting && TheGame().isButtonMode;
-    if (byButtons && !umpireSignals && match.currentState != INGAME_STATES::SHOW_PITCH && !TheBall().isHitToBat) {
-        DrawShotButtons();
-    }
+    const bool byButtons = batting && TheGame().isButtonMode;
+    if (byButtons && match.currentState != INGAME_STATES::SHOW_PITCH && !TheBall().isHitToBat) DrawShotButtons();
 }
 
 void BatsmanScript::CentreJoystick() {
@@ -104,7 +106,7 @@ void BatsmanScript::DrawJoystickButtons() {
     const bool offersLoft = TheGame().Total_Coins >= kCoinsForJoystickLoft && TheMatch().showLaftButton;
     const bool loft =
         offersLoft && gui::Button(kJoystickLoftButton, IMAGE_TYPE::BTN_LOFT_NORMAL, IMAGE_TYPE::BTN_LOFT_ACTIVE);
-    if (!(shot || loft) || isJoystickShotPlayed || !IsPlayLive()) return;
+    if (!(shot || loft) || !IsPlayLive()) return;
 
     if (loft) TheMatch().isLaftShot = true;
     joystickHandler();
