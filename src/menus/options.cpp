@@ -1,9 +1,9 @@
 #include "menus/options.h"
 
-#include "ads/vk_iron_source_manager.h"
 #include "core/game_manager.h"
 #include "core/vk_analytics_manager.h"
 #include "menus/toggle_handler.h"
+#include "modes/screen_helpers.h"
 
 namespace wick::game {
 
@@ -36,10 +36,7 @@ void Options::OnEnable() {
     const GameManager& game = *GameManager::SharedInstance();
     m_VersionText->text = "v " + Application::Version();
     OpenPanel(m_enabledButton);
-    if (!game.IsRemovedAds()) {
-        VKIronSourceManager::LoadBannerAd("Banner_Settings", BannerAnchor::BOTTOM);
-        Log::Error("show Banner_Settings");
-    }
+    if (LoadBanner("Banner_Settings")) Log::Error("show Banner_Settings");
     const bool night = game.IsIngameScene() && game.m_TournamentType == eTournament::ZQP;
     m_BG->SetActive(!night);
     m_BGNight->SetActive(night);

@@ -1,17 +1,17 @@
 #include "menus/play_mode.h"
 
-#include "ads/vk_iron_source_manager.h"
 #include "core/game_manager.h"
 #include "core/navigation.h"
 #include "menus/main.h"
 #include "menus/pop_up_manager.h"
+#include "modes/screen_helpers.h"
 #include "presentation/audio_names.h"
 
 namespace wick::game {
 namespace {
 
 void StartMatch(void (GameManager::*launch)()) {
-    VKIronSourceManager::DestroyBannerAd();
+    DestroyBanner();
     Log::Error("DestroyBannerAd :-  Banner_PlayMode");
     ((*GameManager::SharedInstance()).*launch)();
 }
@@ -43,9 +43,7 @@ void PlayMode::BackButtonPressed() {
 
 void PlayMode::OnEnable() {
     ui::RestartById(m_AnimationList, "PlayModeEnter");
-    if (GameManager::SharedInstance()->IsRemovedAds()) return;
-    VKIronSourceManager::LoadBannerAd("Banner_PlayMode", BannerAnchor::BOTTOM);
-    Log::Error("show  :- Banner_PlayMode");
+    if (LoadBanner("Banner_PlayMode")) Log::Error("show  :- Banner_PlayMode");
 }
 
 }  // namespace wick::game

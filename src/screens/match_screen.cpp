@@ -1,10 +1,10 @@
 #include "screens/match_screen.h"
 
-#include "ads/vk_iron_source_manager.h"
 #include "core/data_manager.h"
 #include "core/game_manager.h"
 #include "match/roles.h"
 #include "menus/theme/page.h"
+#include "modes/screen_helpers.h"
 
 namespace wick::game {
 
@@ -16,18 +16,15 @@ void MatchScreen::UseBackdrops(const Backdrops& backdrops) {
 }
 
 void MatchScreen::ShowBackdrop() {
-    m_BG->SetActive(TheGame().m_TournamentType == eTournament::WQM);
-    m_BGNight->SetActive(TheGame().m_TournamentType == eTournament::ZQP);
+    ShowBackdropOfPool(*m_BG, *m_BGNight);
 }
 
 void MatchScreen::LoadBanner(const std::string& placement, std::string_view logged) {
-    if (TheGame().IsRemovedAds()) return;
-    VKIronSourceManager::LoadBannerAd(placement, BannerAnchor::BOTTOM);
-    Log::Info("{}{}", logged, placement);
+    if (game::LoadBanner(placement)) Log::Info("{}{}", logged, placement);
 }
 
 void MatchScreen::DestroyBanner(const std::string& placement, std::string_view logged) {
-    VKIronSourceManager::DestroyBannerAd();
+    game::DestroyBanner();
     Log::Info("{}{}", logged, placement);
 }
 

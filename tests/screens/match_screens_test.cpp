@@ -5,6 +5,7 @@
 #include "engine/ui/immediate.h"
 #include "engine/ui/ui.h"
 #include "match/control/in_game_controller.h"
+#include "match/delivery/batsman_script.h"
 #include "match/roles.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
@@ -81,6 +82,13 @@ TEST(MatchScreens, TheHudAndTheScorecardAgree) {
     EXPECT_EQ(board.batting.Striker->m_PlayerRuns->text, "6") << "kept while behind the other tab";
     EXPECT_EQ(board.batting.Row(5).m_PlayerRuns->text, "-");
     EXPECT_EQ(board.bowling.StrikeBowler->m_Runs->text, "7");
+}
+
+TEST(MatchScreens, ABowledBatsmanIsOfferedNoRun) {
+    test::StagedMatch match;
+    match.Bowl().BeatTheBat(test::Line::AtTheStumps).Wait([] { return TheStriker().isBatsManOut; });
+    match.session.Step(2);
+    EXPECT_FALSE(InGameScore::instance()->m_RunButton->IsActive());
 }
 
 TEST(MatchScreens, TheSummariesAgreeWithThePlay) {
