@@ -117,6 +117,7 @@ void VKMoreGameManger::ReadNewsFeeds(const std::vector<NewsFeed>& feeds) {
         auto game = JsonHelper::DeserializeObject<StructGameInfo>(feed.callOfAction);
         if (!game) continue;
         game->Index = feed.position;
+        Logs::Log("{}: Game {}: {}", kName, game->Index, JsonHelper::SerializeObject(*game));
         m_newsFeedList.push_back(feed);
         m_MoreGameInfo.GameInfoList.push_back(*game);
     }

@@ -1,5 +1,6 @@
 #include "ads/mediation/ad_mediation_config.h"
 #include "ads/mediation/ad_monetization_manager.h"
+#include "ads/mediation/ad_sdk_lists.h"
 #include "support/test_library.h"
 
 namespace wick::test {
@@ -40,6 +41,16 @@ TEST(AdGates, ANetworkRunsOnlyWhereCountryAndAgeAllowIt) {
         EXPECT_EQ(Config(rules).Allows(AdSdk::ZAPR, age, country), allowed)
             << rules << " at " << age << " in " << country;
     }
+}
+
+using AdSdkLists = Library;
+
+TEST_F(AdSdkLists, AnOrderKeepsEachEnabledNetworkOnce) {
+    const JsonValue file = JsonValue::Parse(R"({"enabledAdSdk": ["zapr", "Pokkt", "unheard of"],
+        "defaultSdkOrderForVideoRewardAds": ["POKKT", "ironsource", "Zapr", "pokkt", 7]})");
+    EXPECT_EQ(ReadEnabledAdSdks(file), (std::vector{AdSdk::ZAPR, AdSdk::POKKT}));
+    EXPECT_EQ(ReadDefaultSdkOrder(file, AD_REWARD_VIDEO), (std::vector{AdSdk::POKKT, AdSdk::ZAPR}));
+    EXPECT_TRUE(ReadDefaultSdkOrder(file, AD_INTERSTITIAL).empty());
 }
 
 TEST(AdGates, TheFirstTierThatListsTheCountryDecidesAndOthersFillsItsGaps) {

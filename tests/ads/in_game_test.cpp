@@ -59,6 +59,24 @@ TEST(AdvertsInTheGame, AChallengeIsRetriedAfterAWatchedVideoOnly) {
     game.AwaitMatch();
 }
 
+TEST(AdvertsInTheGame, AVideoClosedEarlyGivesNoSpinNoEntryAndNoStepTowardsAGround) {
+    TestGame game(WithAdverts("fill"));
+    game.Press({"SpinToWin", "Spin"});
+    game.session.Step(9 * kFramesPerSecond);
+    game.Press({"FreeSpin", "Close"});
+    EXPECT_FALSE(game.CanPress("Spin"));
+    EXPECT_TRUE(game.CanPress("FreeSpin"));
+
+    game.Restart();
+    game.Press({"Quick Match", "Overs", "WatchAd", "Close"});
+    EXPECT_EQ(CurrentScreen(), MenuState::QUICK_MATCH);
+
+    game.Press({"WatchAd"});
+    game.session.Step(kVideoFrames + kFramesPerSecond);
+    game.Press({"Watch MOHALI", "Close"});
+    EXPECT_TRUE(game.Shows("0/2"));
+}
+
 TEST(AdvertsInTheGame, WithNoAdvertTheScreensSaySo) {
     TestGame game(WithAdverts("none"));
     game.Press({"FreeCoins"});

@@ -98,6 +98,18 @@ TEST_F(Device, ALocalNotificationSurvivesARestartAndShowsWhenDueUnlessCancelled)
     EXPECT_FALSE(Shows("Toast"));
 }
 
+TEST_F(Device, TheNotificationThatBringsThePlayerBackIsHandedOverOnce) {
+    Start();
+    std::vector<VKPushNotification::Payloads> opened;
+    VKPushNotification::onNotificationOpened().Add([&](const auto& payloads) { opened.push_back(payloads); });
+    DeviceSettings::Set("pushPayload", R"([{"pnid": 3, "pushData": "spin"}])");
+    for (const bool paused : {true, false, true, false}) engine.Running().SetPaused(paused);
+
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[0].value().at(0).DataForDeveloper(), "spin");
+    EXPECT_FALSE(opened[1]);
+}
+
 TEST_F(Device, TheOffersServiceHearsOfEachThingOnceHoweverOftenItIsStarted) {
     Start({{"pushToken", "token-1"}});
     int pushes = 0;

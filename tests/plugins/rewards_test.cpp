@@ -86,6 +86,14 @@ TEST_F(InboxTest, LocalRewardsHaveIdsOfTheirOwnAndOutliveTheRun) {
     EXPECT_EQ(IdsOf(Inbox::RefreshLocalInboxData(0)), (Ids{first[1], third}));
 }
 
+TEST_F(InboxTest, APushDoesNotBringBackADeletedLocalReward) {
+    Inbox::GetReward(Push())->DeleteReward();
+    Start();
+    const std::int64_t pushed = Push();
+    EXPECT_EQ(IdsOf(Inbox::GetRewardList()), Ids{pushed});
+    EXPECT_EQ(Inbox::GetNewRewardCount(), 1);
+}
+
 TEST_F(InboxTest, AFailedRefreshGivesTheLocalRewardsAndKeepsTheSavedReply) {
     Refresh();
     const std::int64_t local = Push();
@@ -147,6 +155,7 @@ TEST_F(Redemption, EachAttemptReportsItsOwnOutcome) {
         {R"({"status": "ERROR", "code": "E002", "message": "No such code"})", Error::E002, "No such code"},
         {R"({"status": "error", "code": 2})", Error::E001, "Invalid Request, Parameter missing"},
         {R"({"status": "error", "code": "E999", "message": "bad token"})", Error::E000, "bad token"},
+        {R"({"status": "error", "code": 77})", Error::E000, "Error in Network Connection"},
         {R"({"status": "ok"})", Error{}, ""},
     };
     ForEachFailure({kPath}, [&] {

@@ -62,16 +62,22 @@ void AdMonetizationManager::NoteShown(AdType type) {
 bool AdMonetizationManager::CheckAllMonetizationCondition(const AdMediationConfig& config,
                                                           const VKAdPlacement& placement, AdType type, int spendAmount,
                                                           int userXP) {
+    return CheckTierWiseAdMonetization(config, type, spendAmount, userXP) &&
+           CheckAdMonetizationConditions(config, type) &&
+           Passes(!placement.IsAdFrequencyReached(CountryName()), "the daily cap");
+}
+
+bool AdMonetizationManager::CheckTierWiseAdMonetization(const AdMediationConfig& config, AdType type, int spendAmount,
+                                                        int userXP) {
     const DateTime firstLaunch = GetFirstLaunchDate();
     const AdAudience user{CountryName(), Clock::LocalNow().SecondsSince(firstLaunch) / kSecondsPerDay, spendAmount,
                           userXP};
-    const bool hasDelays = type == AdType::AD_INTERSTITIAL && config.adMonetizationKeys;
-    return Passes(config.tierWiseAdMonetizationConfig.IsTierConditionsSatisfied(type, user), "the user's tier") &&
-           (!hasDelays || HaveInterstitialDelaysPassed(*config.adMonetizationKeys)) &&
-           Passes(!placement.IsAdFrequencyReached(user.country), "the daily cap");
+    return Passes(config.tierWiseAdMonetizationConfig.IsTierConditionsSatisfied(type, user), "the user's tier");
 }
 
-bool AdMonetizationManager::HaveInterstitialDelaysPassed(const AdMonetizationKeys& keys) {
+bool AdMonetizationManager::CheckAdMonetizationConditions(const AdMediationConfig& config, AdType type) {
+    if (type != AdType::AD_INTERSTITIAL || !config.adMonetizationKeys) return true;
+    const AdMonetizationKeys& keys = *config.adMonetizationKeys;
     return Passes(GetUserSessionCount() > keys.interstitialDelayOnConsecutiveLaunch, "too few launches") &&
            Passes(SecondsSince(kSessionStart) > keys.interstitialDelayAfterLaunchInSec, "the delay after launch") &&
            Passes(SecondsSince(kLastRewarded) > keys.interstitialDelayOnRewardedAdsInSec, "a recent video") &&

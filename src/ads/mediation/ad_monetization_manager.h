@@ -8,7 +8,6 @@
 namespace wick::game {
 
 struct AdMediationConfig;
-struct AdMonetizationKeys;
 struct VKAdPlacement;
 
 /// Moments are stored as local wall-clock milliseconds, in text. One that was never stored is the start of 1970.
@@ -28,7 +27,9 @@ public:
     /// The tier, then the delays, then the daily cap.
     static bool CheckAllMonetizationCondition(const AdMediationConfig& config, const VKAdPlacement& placement,
                                               AdType type, int spendAmount, int userXP);
-    static bool HaveInterstitialDelaysPassed(const AdMonetizationKeys& keys);
+    static bool CheckTierWiseAdMonetization(const AdMediationConfig& config, AdType type, int spendAmount, int userXP);
+    /// The delays, which hold back interstitials only.
+    static bool CheckAdMonetizationConditions(const AdMediationConfig& config, AdType type);
 };
 
 }  // namespace wick::game

@@ -64,13 +64,17 @@ void MoreGameScreen::Init() {
 }
 
 void MoreGameScreen::OnCenterIndex(int index) {
+    for (int page = 0; const Ref<ui::Toggle>& dot : m_toggleList) dot->SetOn(page++ == index);
+    ChangeArrowAndDotColor(index);
+}
+
+void MoreGameScreen::ChangeArrowAndDotColor(int index) {
     const StructGameInfo& game = Games().at(index);
     SetButtonColor(*m_btnLeft, game.m_ArrowColor);
     SetButtonColor(*m_btnRight, game.m_ArrowColor);
     SetButtonColor(*m_btnClose, game.m_CloseBtnColor);
     m_AdImage->SetActive(game.m_bShowAd);
-    for (int page = 0; const Ref<ui::Toggle>& dot : m_toggleList) {
-        dot->SetOn(page++ == index);
+    for (const Ref<ui::Toggle>& dot : m_toggleList) {
         dot->image->color = game.m_DotUnSelectedColor;
         dot->graphic->Get<ui::Image>()->color = game.m_DotSelectedColor;
     }

@@ -40,6 +40,7 @@ private:
     void OnUpdate() override;
     void Init();
     void OnCenterIndex(int index);
+    void ChangeArrowAndDotColor(int index);
 
     std::vector<Ref<ui::Toggle>> m_toggleList;
 };

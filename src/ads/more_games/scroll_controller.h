@@ -20,6 +20,9 @@ public:
     /// At once, without a glide.
     void scrollToIndex(int index);
     bool bIsSnapOver() const { return !glide.IsRunning(); }
+    /// The first and last pages; none while there are no pages.
+    Ref<Node> FirstObj() const { return m_gobArr.empty() ? nullptr : m_gobArr.front(); }
+    Ref<Node> LasttObj() const { return m_gobArr.empty() ? nullptr : m_gobArr.back(); }
 
     /// Both bring the page to the middle at a steady pace, and then centre whichever page is nearest.
     Routine SnapToHorzontail(int page, bool firstTime);
@@ -61,6 +64,8 @@ private:
 class SnapController final : public ScrollController {
 public:
     void ScrollToNext(bool bMoveLeft);
+    /// Takes the second page for the centred one, without moving the row.
+    void ForceOnDrag() { SetCurrentSelectedIndex(1); }
 
     bool TakesDrags() const override { return true; }
     void OnBeginDrag() override;

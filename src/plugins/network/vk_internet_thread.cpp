@@ -8,6 +8,7 @@
 namespace wick::plugins {
 namespace {
 
+constexpr const char* kThreadName = "monitor";
 constexpr int kIntervalGrowthMillis = 1000;
 constexpr int kShortestSleepMillis = 100;  // a configuration without intervals must not spin the thread
 
@@ -27,18 +28,20 @@ void VKInternetThread::StartInternetMonitorThread() {
             Logs::Log("VKInternetThread->>Thread->>Exception inside Thread, {}", failure.what());
             loop.request_stop();
         }
+        Logs::Log("VKInternetThread->>Thread->>Stopping Exception Thread, {}, IsThreadRunning: {}", kThreadName,
+                  ToText(!loop.stop_requested()));
     });
 }
 
 void VKInternetThread::StopInternetMonitorThread() {
     currentLoop.request_stop();
     currentMillis = -1;
-    Logs::Log("VKInternetThread->>StopInternetMonitorThread->>Stoping for Thread: monitor");
+    Logs::Log("VKInternetThread->>StopInternetMonitorThread->>Stoping for Thread: {}", kThreadName);
 }
 
 void VKInternetThread::Monitor(const std::stop_token& stop) {
     const std::scoped_lock afterTheLoopBefore(oneLoopAtATime);
-    Logs::Log("VKInternetThread->>StartInternetMonitorThread->>Starting for Thread: monitor");
+    Logs::Log("VKInternetThread->>StartInternetMonitorThread->>Starting for Thread: {}", kThreadName);
     int updateTimeInterval = configData->updateIntervalInMillisIfNotReachable;
     int updateTimeIncrement = 0;
     do {
@@ -53,8 +56,8 @@ void VKInternetThread::Monitor(const std::stop_token& stop) {
             hasTime && updateTimeInterval <= configData->maxUpdateIntervalInMillis ? kIntervalGrowthMillis : 0;
         Logs::Log(
             "VKInternetThread->>Thread->>UpdateIntervalMillis: {0}, IsInternetAvail: {1}, CurrentTimeMillis: {2}, "
-            "StatusCode: {3}",
-            updateTimeInterval, ToText(hasTime), answer.millis, answer.statusCode);
+            "StatusCode: {3}, ThreadId: {4}",
+            updateTimeInterval, ToText(hasTime), answer.millis, answer.statusCode, kThreadName);
         VKTimer::Instance().SetServerTimeInMillis(answer.millis, false);
     } while (Threads::Sleep(stop, std::max(updateTimeInterval, kShortestSleepMillis) / 1000.0));
 }

@@ -77,7 +77,12 @@ bool GameBalancingPlugin::RefreshAllRequiredFilesDownload() {
 }
 
 bool GameBalancingPlugin::IsAllRequiredFilesDownloadComplete() {
-    const bool complete = AreDownloaded(GameVariableAPI::GetAllRequiredFilesInfo());
+    const FileList required = GameVariableAPI::GetAllRequiredFilesInfo().value_or(FileList());
+    for (const auto& file : required) {
+        Logs::Log("FileName: {}, isRequiredOnLaunch: {}, isFileDownloaded: {}", file->name,
+                  ToText(file->isRequiredOnLaunch), ToText(file->isFileDownloaded));
+    }
+    const bool complete = AreDownloaded(required);
     Logs::Log("GameBalancingPlugin.IsAllRequiredFilesDownloaded()->>Returning: {}", ToText(complete));
     return complete;
 }

@@ -14,16 +14,37 @@ constexpr const char* kNotInitialized = "Game Variable API has been not Initiali
 
 using Reader = std::function<MaybeText(const std::string&)>;
 
+std::shared_ptr<CDNFileInfo> FindListed(const std::string& fileName, const char* logEnding = "") {
+    const FileList files = GameVariableAPI::GetAllFilesInfo().value_or(FileList());
+    const auto found = std::ranges::find(files, fileName, &CDNFileInfo::name);
+    if (found == files.end()) return nullptr;
+    Logs::Log("Find File at {} Location in array{}", found - files.begin(), logEnding);
+    return *found;
+}
+
+void LogFiles(const FileList& files) {
+    std::string listing;
+    for (const auto& file : files) {
+        listing += fmt::format(
+            "File Name:{}, CDN Url:{}, Server MD5:{}, Local MD5:{}, Should Download: {}\n"
+            ", IsRequiredOnLaunch: {}\n, IsCompressed: {}\n",
+            file->name, file->cdnUrl, file->md5, file->GetLocalMD5(), ToText(file->shouldDownloadFile),
+            ToText(file->isRequiredOnLaunch), ToText(file->isCompressed));
+    }
+    Logs::Log("CDN Files Data:{}", listing);
+}
+
 MaybeText ReadDataFile(const std::string& fileName, const Reader& readDownloaded, const Reader& readPacked) {
     if (!Contains(fileName, ".")) {
         Log::Error("file extension is missing in {}", fileName);
         return std::nullopt;
     }
-    const auto listed = GameVariableAPI::GetFileInfo(fileName);
+    const auto listed = FindListed(fileName, ", Will read data");
     MaybeText data = listed ? readDownloaded(listed->GenerateLocalPath()) : std::nullopt;
     if (IsEmpty(data)) data = readPacked(fileName);
     if (!IsEmpty(data)) return data;
-    Logs::Log(GameVariableAPI::jsonSchema() ? "Didn't Find File" : kNotInitialized);
+    if (GameVariableAPI::jsonSchema()) Logs::Log("Didn't Find File");
+    Logs::Log(kNotInitialized);
     return std::nullopt;
 }
 
@@ -56,11 +77,7 @@ MaybeText GameVariableAPI::GetFilePath(const std::string& fileName) {
 }
 
 std::shared_ptr<CDNFileInfo> GameVariableAPI::GetFileInfo(const std::string& fileName) {
-    const FileList files = GetAllFilesInfo().value_or(FileList());
-    const auto found = std::ranges::find(files, fileName, &CDNFileInfo::name);
-    if (found == files.end()) return nullptr;
-    Logs::Log("Find File at {} Location in array", found - files.begin());
-    return *found;
+    return FindListed(fileName);
 }
 
 std::optional<FileList> GameVariableAPI::GetAllFilesInfo() {
@@ -82,11 +99,11 @@ std::optional<FileList> GameVariableAPI::ParseFilesDataFromJSON(const JsonValue&
         // The name becomes a path that is deleted, written and read.
         if (StaysInsideFolder(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_NAME))) {
             files.push_back(std::make_shared<CDNFileInfo>(record));
-            Logs::Log("CDN Files Data: {}", files.back()->ToString());
         } else {
             Log::Warning("Leaving out a data file whose name is not allowed: {}", record.Dump());
         }
     }
+    LogFiles(files);
     return files;
 }
 
@@ -134,8 +151,9 @@ Routine GameVariableAPI::IsAnyRequiredFileChangeOnServer(
     }
     const bool changed = std::ranges::any_of(
         files, [](const auto& file) { return file->isRequiredOnLaunch && file->isFileChangedOnServer; });
-    Log::Info("GameBalancingPlugin.IsAnyRequiredFileChangeOnServer()->>Returning Result: {}, filesCount: {}",
-              ToText(changed), files.size());
+    Log::Info(
+        "GameBalancingPlugin.IsAnyRequiredFileChangeOnServer()->>Returning Result: {}, filesCount: {}, Callback: {}",
+        ToText(changed), files.size(), callback ? "Not Null" : "Null");
     if (callback) callback(changed);
 }
 

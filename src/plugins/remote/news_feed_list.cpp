@@ -46,7 +46,9 @@ void DeleteGarbageNewsFeedData(const NewsFeedList& feeds) {
     if (!folders) return;
     for (const std::filesystem::path folder : *folders) {
         const auto id = ParseInt(folder.filename().string());
-        if (id && std::ranges::count(feeds, *id, &NewsFeed::id) == 0) DeleteNewsFeedData(*id);
+        if (!id || std::ranges::count(feeds, *id, &NewsFeed::id) > 0) continue;
+        Logs::Log("Deleting data for {}", folder.string());
+        Util::DeleteDirectory(folder, true);
     }
 }
 
@@ -60,7 +62,8 @@ void UpdateLocalNewsFeedJson(const NewsFeedList& feeds) {
 Routine PrepareNewsFeedList(bool shouldLoadImagesInMemory, GameBalancingPlugin::OnNewsFeedDownload callback) {
     if (!GameVariableAPI::jsonSchema()) {
         Logs::Log("PrepareNewsFeedList()->>Game Variable API has been not Initialized");
-        co_return callback(std::nullopt, false);
+        if (callback) callback(std::nullopt, false);
+        co_return;
     }
     const NewsFeedList feeds = CurrentFeeds();
     Logs::Log("ServerNewsFeedCount: {}", feeds.size());
@@ -73,7 +76,7 @@ Routine PrepareNewsFeedList(bool shouldLoadImagesInMemory, GameBalancingPlugin::
         }
     }
     Logs::Log("PrepareNewsFeedList()->>Returning News Feed Count: {}", feeds.size());
-    callback(feeds, !feeds.empty());
+    if (callback) callback(feeds, !feeds.empty());
 }
 
 }  // namespace

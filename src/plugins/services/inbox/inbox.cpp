@@ -40,10 +40,15 @@ bool Store(const std::string& json, const std::string& path) {
     return !IsEmpty(envelope) && Util::WriteFile(path, *envelope, false);
 }
 
+// Without those that are over: an emptied list is not saved, so the file may still hold them.
 RewardList ReadLocalInboxDataFromFile() {
     RewardList rewards;
     for (const Reward& reward : ReadStored<std::vector<Reward>>(filePathLocalInbox())) {
-        rewards.push_back(std::make_shared<Reward>(reward));
+        if (reward.IsExpired() || reward.IsDeleted()) {
+            reward.RemoveTextureFromLocalStorage();
+        } else {
+            rewards.push_back(std::make_shared<Reward>(reward));
+        }
     }
     return rewards;
 }
@@ -132,11 +137,6 @@ Inbox::Rewards Inbox::RefreshLocalInboxData(std::int64_t currentTimeMillis) {
                                                false);
     }
     state.localRewardList = ReadLocalInboxDataFromFile();
-    std::erase_if(*state.localRewardList, [](const auto& reward) {
-        const bool isOver = reward->IsExpired() || reward->IsDeleted();
-        if (isOver) reward->RemoveTextureFromLocalStorage();
-        return isOver;
-    });
     SaveLocalInboxData(*state.localRewardList);
     return GetRewardList();
 }

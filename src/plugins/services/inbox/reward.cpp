@@ -30,9 +30,12 @@ bool Reward::IsExpired() const {
 bool Reward::IsActive() const {
     const std::int64_t now = Inbox::GetCurrentTimeMills();
     const bool isStarted = isLocal || createdTimeStamp < now;
-    const bool isActive = !IsExpired() && !IsRewardCollected() && isStarted;
-    Logs::Log("InboxSystem.IsActive->>RewardId: {}, CreatedTimeStamp: {}, CurrentTime: {}, IsStarted: {}, IsActive: {}",
-              rewardId, createdTimeStamp, now, ToText(isStarted), ToText(isActive));
+    const bool isCollected = IsRewardCollected();
+    const bool isActive = !IsExpired() && !isCollected && isStarted;
+    constexpr const char* kLog = "InboxSystem.IsActive->>RewardId: ";
+    Logs::Log("{}{}, CreatedTimeStamp: {}, CurrentTime: {}", kLog, rewardId, createdTimeStamp, now);
+    Logs::Log("{}{}, IsCollected: {}, IsStarted: {}", kLog, rewardId, ToText(isCollected), ToText(isStarted));
+    Logs::Log("{}{}, IsActive: {}", kLog, rewardId, ToText(isActive));
     return isActive;
 }
 

@@ -1,7 +1,7 @@
 #include "plugins/services/leaderboard/leaderboard_data.h"
 
 #include "plugins/network/network_util.h"
-#include "plugins/root/vk_host_manager.h"
+#include "plugins/services/leaderboard/leaderboard_manager.h"
 
 namespace wick::plugins::leaderboard {
 
@@ -16,8 +16,11 @@ LeaderboardPlayerDetail::LeaderboardPlayerDetail(std::string id, std::string ran
       countryCode(std::move(countryCode)) {}
 
 std::string LeaderboardPlayerDetail::GetImagePath() const {
-    const std::string digest = Util::GenerateMD5FromString(profileImageUrl).value_or("");
-    return VKHostManager::appPersistentPath() + "/FacebookImages/" + digest;
+    return LeaderboardManager::GetImagePath(profileImageUrl);
+}
+
+TexturePtr LeaderboardPlayerDetail::GetProfileImage() const {
+    return LeaderboardManager::GetProfileImage(profileImageUrl);
 }
 
 Routine LeaderboardPlayerDetail::DownloadProfileImage(LeaderboardPlayerDetail row, std::function<void()> report) {

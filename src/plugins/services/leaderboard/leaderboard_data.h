@@ -62,7 +62,7 @@ struct LeaderboardPlayerDetail {
 
     std::string GetImagePath() const;
     /// None until it has been downloaded.
-    TexturePtr GetProfileImage() const { return Util::LoadTextureFromFile(GetImagePath(), true, true); }
+    TexturePtr GetProfileImage() const;
     /// Unless it is cached. `report` is called whatever happens.
     static Routine DownloadProfileImage(LeaderboardPlayerDetail row, std::function<void()> report);
 

@@ -23,7 +23,8 @@ Boards ParseFriendScoreData(const JsonValue& periods) {
     Boards boards;
     for (const LeaderBoardType period : AllValues<LeaderBoardType>()) {
         const JsonValue* list = periods.Find(ToLower(NameOf(period)));
-        if (!list) continue;
+        if (list && list->IsNull()) Logs::Log("{}Unable to parse json for {}", kParseLog, period);
+        if (!list || list->IsNull()) continue;
         const auto entries = JsonHelper::DeserializeObject<std::vector<FriendInfo>>(list->Dump());
         if (!entries || entries->empty()) {
             Logs::Log("{}Unable to parse list for {} or list is empty", kParseLog, period);
@@ -134,9 +135,19 @@ void LeaderboardManager::GetLeaderboardFromServer(const std::string& userName, c
     VKHostManager::Run(GetLeaderBoardFromServer(request, player, std::move(callback)));
 }
 
-void LeaderboardManager::GetFriendsLeaderboardDataFromFacebook(const OnBoards& callback) {
-    Logs::Log("FBLeaderboardManager.GetFacebookFriendsData()->>The social network is not enabled");
-    if (callback) callback(std::nullopt);
+void LeaderboardManager::GetFriendsLeaderboardDataFromFacebook(const std::string& userName,
+                                                               const std::string& userScore,
+                                                               const LeaderboardRequestData& requestData,
+                                                               const OnBoards& callback) {
+    FBLeaderboardManager::GetFacebookFriendsData([=](const FBLeaderboardManager::FriendIds& ids) {
+        if (ids) {
+            LeaderboardRequestData withFriends = requestData;
+            withFriends.friendList = Join(*ids, ",");
+            GetLeaderboardFromServer(userName, userScore, withFriends, callback);
+        } else if (callback) {
+            callback(std::nullopt);
+        }
+    });
 }
 
 Rows LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory category, LeaderBoardType period) {
@@ -157,6 +168,20 @@ Rows LeaderboardManager::AddCurrentPlayerDetails(const std::string& userId, cons
         row->score = ToText(score);
     }
     return list;
+}
+
+std::string LeaderboardManager::GetImagePath(const std::string& url) {
+    if (url.empty()) return "";
+    return VKHostManager::appPersistentPath() + "/FacebookImages/" + Util::GenerateMD5FromString(url).value_or("");
+}
+
+TexturePtr LeaderboardManager::GetProfileImage(const std::string& url) {
+    return Util::LoadTextureFromFile(GetImagePath(url), true, true);
+}
+
+void FBLeaderboardManager::GetFacebookFriendsData(const std::function<void(const FriendIds&)>& callback) {
+    Logs::Log("FBLeaderboardManager.GetFacebookFriendsData()->>The social network is not enabled");
+    callback(std::nullopt);
 }
 
 }  // namespace wick::plugins::leaderboard

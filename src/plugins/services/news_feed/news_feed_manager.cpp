@@ -116,7 +116,12 @@ void NewsFeedManager::DeleteNewsFeedImages() {
 
 std::optional<Feeds> NewsFeedManager::GetLocalSavedNewsFeeds() {
     if (Util::IsFileExist(ListPath())) return JsonHelper::DeserializeObjectFromFile<Feeds>(ListPath());
-    Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>File Not Exist, path: {}", ListPath());
+    std::error_code countsAsMissing;
+    if (std::filesystem::exists(ListPath(), countsAsMissing)) {
+        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>Llocal Json Data is Null or empty: ");
+    } else {
+        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>File Not Exist, path: {}", ListPath());
+    }
     return std::nullopt;
 }
 

@@ -194,6 +194,7 @@ void PricingTool::ResetPricingData() {
 }
 
 PriceList PricingTool::ParseServerResponse(const MaybeText& reply, const std::string& debugName) {
+    const Stopwatch stopwatch;
     const MaybeText text = CryptoUtil::DecryptData(reply);
     if (!text) return nullptr;
     Dump(debugName, *text);
@@ -208,6 +209,7 @@ PriceList PricingTool::ParseServerResponse(const MaybeText& reply, const std::st
     for (const Item& item : *items) {
         if (names.insert(*item.ItemName).second) list->items.emplace_back(*item.ItemName, item);
     }
+    Logs::Log("PricingTool.ParsePricingData()->>TimeTaken: {}", stopwatch.ElapsedSeconds());
     return list;
 }
 

@@ -14,20 +14,27 @@ namespace {
 
 using ServerResponse = VKQRCodeManager::ServerResponse;
 
+constexpr const char* kCheckPath = "qr";
+constexpr const char* kAcknowledgementPath = "qrConfirmation";
+
 // Fails without a request when there is no cipher text to send.
-Routine Post(std::string path, MaybeText data, std::string logPrefix, net::Response& reply) {
+Routine Post(std::string path, MaybeText data, net::Response& reply) {
     reply.error = "The request could not be enciphered";
     if (!data) co_return;
     const net::Request request = JsonPostRequest(ProjectManager::Current().qrCodeUrlDomain + path,
                                                  Json::Serialize({{"data", *data}, {"type", "qr"}}));
-    Logs::Log("{}Url: {}, DataToSend: {}", logPrefix, request.url, request.body);
+    if (path == kCheckPath) {
+        Logs::Log("VKQRCodeManager.CheckFromServer()->>Url: {}, DataToSend: {}", request.url, request.body);
+    } else {
+        Logs::Log("VKQRCodeManager.SendAckToServer()->>URL: {}Data To Send: {}", request.url, request.body);
+    }
     co_await Fetch(request, reply);
 }
 
 Routine CheckFromServer(std::string payload, VKQRCodeManager::OnQRCodeCheckComplete callback) {
     constexpr const char* kLog = "VKQRCodeManager.CheckFromServer()->>";
     net::Response reply;
-    co_await Post("qr", CryptoUtil::EncryptData(payload, CryptoUtil::QrPair()), kLog, reply);
+    co_await Post(kCheckPath, CryptoUtil::EncryptData(payload, CryptoUtil::QrPair()), reply);
     std::optional<ServerResponse> response = ServerResponse();
     if (reply.Failed()) {
         Logs::Log("{}Error in server Connection, Error: {}", kLog, reply.error);
@@ -45,7 +52,7 @@ Routine Acknowledge(std::string payload, VKQRCodeManager::OnQRCodeAckComplete ca
     MaybeText data = CryptoUtil::EncryptData(payload, CryptoUtil::QrPair());
     if (data) data = JsonValue(*data).Dump();  // the service expects this one quoted twice
     net::Response reply;
-    co_await Post("qrConfirmation", data, kLog, reply);
+    co_await Post(kAcknowledgementPath, data, reply);
     if (reply.Failed()) {
         Logs::Log("{}Error in sending Ack: {}", kLog, reply.error);
     } else {

@@ -40,7 +40,7 @@ void ParseServerResponse(const std::string& reply, ReedemRewardData& result) {
 
     const std::string code = Util::GetStringFromJson(json, "code");
     const Error named = Util::ParseEnum<Error>(code);
-    result.Fail(named == Error{} && !code.empty() ? Error::E000 : named, Util::GetStringFromJson(json, "message"));
+    result.Fail(code.empty() || DescriptionOf(named) ? named : Error::E000, Util::GetStringFromJson(json, "message"));
 }
 
 Routine Acknowledge(ReedemRewardData result) {

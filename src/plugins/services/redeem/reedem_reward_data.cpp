@@ -57,6 +57,8 @@ bool ReedemRewardData::IsRewardExistInStorage() const {
 }
 
 bool ReedemRewardData::IsValidRewardExistInLocalStorage() {
+    if (!IsRewardExistInStorage()) return false;
+    Logs::Log("***, Is reward Exist in Storage: true");
     if (errorCode != Error::E003 && !isCollected) return false;
     Logs::Log(errorCode == Error::E003 ? "Reward Already Collected" : "Is reward collected: true");
     Fail(Error::E003);
