@@ -18,12 +18,19 @@ T GetValueFromDictByTier(const std::map<std::string, T>& values, Tier tier) {
 }  // namespace
 
 bool TierWiseAdMonetizationConfig::IsTierConditionsSatisfied(AdType type, const AdAudience& user) const {
-    const bool interstitial = type == AdType::AD_INTERSTITIAL;
     const Tier tier = GetUserTierBasedOnCountry(type, user.country);
-    const auto& minDays = interstitial ? minDaysToShowInterstitialAds : minDaysToShowRewardedAds;
-    const auto& minXP = interstitial ? minUserXPToShowInterstitialAds : minUserXPToShowRewardedAds;
-    return user.daysSinceFirstLaunch >= GetValueFromDictByTier(minDays, tier) &&
-           user.userXP >= GetValueFromDictByTier(minXP, tier) && CanShowAdToPaidUsers(type, tier, user.spendAmount);
+    return IsMinDaysExpiredToShowAds(tier, type, user.daysSinceFirstLaunch) &&
+           IsMinXPLevelExpiredToShowAds(tier, type, user.userXP) && CanShowAdToPaidUsers(type, tier, user.spendAmount);
+}
+
+bool TierWiseAdMonetizationConfig::IsMinDaysExpiredToShowAds(Tier tier, AdType type, double days) const {
+    const auto& minDays = type == AdType::AD_INTERSTITIAL ? minDaysToShowInterstitialAds : minDaysToShowRewardedAds;
+    return days >= GetValueFromDictByTier(minDays, tier);
+}
+
+bool TierWiseAdMonetizationConfig::IsMinXPLevelExpiredToShowAds(Tier tier, AdType type, int userXP) const {
+    const auto& minXP = type == AdType::AD_INTERSTITIAL ? minUserXPToShowInterstitialAds : minUserXPToShowRewardedAds;
+    return userXP >= GetValueFromDictByTier(minXP, tier);
 }
 
 Tier TierWiseAdMonetizationConfig::GetUserTierBasedOnCountry(AdType type, const std::string& country) const {

@@ -31,6 +31,8 @@ struct TierWiseAdMonetizationConfig {
     bool IsTierConditionsSatisfied(AdType type, const AdAudience& user) const;
     /// The first tier in the file that lists the country.
     Tier GetUserTierBasedOnCountry(AdType type, const std::string& country) const;
+    bool IsMinDaysExpiredToShowAds(Tier tier, AdType type, double days) const;
+    bool IsMinXPLevelExpiredToShowAds(Tier tier, AdType type, int userXP) const;
     /// Below the range all adverts show, within it only rewarded ones, and above it none.
     bool CanShowAdToPaidUsers(AdType type, Tier tier, int spendAmount) const;
     /// Logs which of the maps hold nothing.

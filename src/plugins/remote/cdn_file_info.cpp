@@ -9,11 +9,11 @@ namespace wick::plugins {
 
 CDNFileInfo::CDNFileInfo(const JsonValue& record)
     : name(Util::GetStringFromJson(record, KEY_FILE_NAME)),
-      cdnUrl(Util::GetStringFromJson(record, "cdnUrl")),
+      cdnUrl(Util::GetStringFromJson(record, KEY_FILE_CDN_URL)),
       md5(Util::GetStringFromJson(record, KEY_FILE_MD5)),
-      isEncrypted(Util::JsonMemberIs(record, "isEncrypted", "yes")),
-      isRequiredOnLaunch(Util::JsonMemberIs(record, "isRequiredOnLaunch", "1")),
-      isCompressed(Util::JsonMemberIs(record, "isCompressed", "yes")) {
+      isEncrypted(Util::JsonMemberIs(record, KEY_IS_ENCRYPTED, "yes")),
+      isRequiredOnLaunch(Util::JsonMemberIs(record, KEY_IS_REQUIRED_ON_LAUNCH, "1")),
+      isCompressed(Util::JsonMemberIs(record, KEY_IS_COMPRESSED, "yes")) {
     UpdateFileInfo();
 }
 

@@ -12,6 +12,10 @@ class CDNFileInfo : public std::enable_shared_from_this<CDNFileInfo> {
 public:
     static constexpr const char* KEY_FILE_NAME = "name";
     static constexpr const char* KEY_FILE_MD5 = "md5";
+    static constexpr const char* KEY_FILE_CDN_URL = "cdnUrl";
+    static constexpr const char* KEY_IS_ENCRYPTED = "isEncrypted";
+    static constexpr const char* KEY_IS_REQUIRED_ON_LAUNCH = "isRequiredOnLaunch";
+    static constexpr const char* KEY_IS_COMPRESSED = "isCompressed";
     static constexpr const char* KEY_LOCAL_MD5 = "_local_md5";
     static constexpr const char* KEY_LOCAL_PATH = "_local_path";
     static constexpr const char* FOLDER_CDN_FILES = "CDN_Files/";

@@ -7,6 +7,18 @@
 namespace wick::plugins {
 namespace {
 
+constexpr const char* KEY_FEED_ID = "feedId";
+constexpr const char* KEY_FEED_VERSION = "feedVersion";
+constexpr const char* KEY_FEED_NAME = "feedName";
+constexpr const char* KEY_FEED_POSITION = "position";
+constexpr const char* KEY_URL_THUMBNAIL = "urlThumbnail";
+constexpr const char* KEY_URL_BANNER = "urlBanner";
+constexpr const char* KEY_URL_PREVIEW = "urlPreview";
+constexpr const char* KEY_LANGUAGE = "language";
+constexpr const char* KEY_IS_EXTERNAL_URL = "isExternalURL";
+constexpr const char* KEY_CALL_OF_ACTION = "callOfAction";
+constexpr const char* KEY_IS_NEWS_FEED_NEW = "isNew";
+
 constexpr const char* kIsNewSuffix = "_isNew";
 constexpr const char* kCanShowSuffix = "_canShow";
 
@@ -18,7 +30,7 @@ Number NumberIn(const JsonValue& record, const char* key) {
 
 // The language names a folder.
 std::string LanguageIn(const JsonValue& record) {
-    const std::string language = Util::GetStringFromJson(record, "language");
+    const std::string language = Util::GetStringFromJson(record, KEY_LANGUAGE);
     return StaysInsideFolder(language) && language != "." && !Contains(language, "/") ? language : "en";
 }
 
@@ -30,17 +42,17 @@ std::string getFileName(FeedImage kind, const std::string& url) {
 }  // namespace
 
 NewsFeed::NewsFeed(const JsonValue& record)
-    : id(NumberIn<int>(record, "feedId")),
-      position(NumberIn<int>(record, "position")),
-      version(NumberIn<float>(record, "feedVersion")),
-      name(Util::GetStringFromJson(record, "feedName")),
-      urlThumbnail(Util::GetStringFromJson(record, "urlThumbnail")),
-      urlBanner(Util::GetStringFromJson(record, "urlBanner")),
-      urlPreview(Util::GetStringFromJson(record, "urlPreview")),
-      callOfAction(Util::GetStringFromJson(record, "callOfAction")),
+    : id(NumberIn<int>(record, KEY_FEED_ID)),
+      position(NumberIn<int>(record, KEY_FEED_POSITION)),
+      version(NumberIn<float>(record, KEY_FEED_VERSION)),
+      name(Util::GetStringFromJson(record, KEY_FEED_NAME)),
+      urlThumbnail(Util::GetStringFromJson(record, KEY_URL_THUMBNAIL)),
+      urlBanner(Util::GetStringFromJson(record, KEY_URL_BANNER)),
+      urlPreview(Util::GetStringFromJson(record, KEY_URL_PREVIEW)),
+      callOfAction(Util::GetStringFromJson(record, KEY_CALL_OF_ACTION)),
       language(LanguageIn(record)),
-      isNewsFeedNew(Util::JsonMemberIs(record, "isNew", "yes")),
-      isExternalUrl(Util::JsonMemberIs(record, "isExternalURL", "yes")),
+      isNewsFeedNew(Util::JsonMemberIs(record, KEY_IS_NEWS_FEED_NEW, "yes")),
+      isExternalUrl(Util::JsonMemberIs(record, KEY_IS_EXTERNAL_URL, "yes")),
       canShow(GetCanShowFlagValue()),
       serverNewsFeedData(record) {}
 

@@ -61,16 +61,24 @@ std::optional<ServerResponse> Decode(const MaybeText& reply) {
     }
 }
 
+void RemoveDeletedNewsFeeds(Feeds& stored, const std::vector<int>& deletedIds) {
+    std::erase_if(stored, [&](const NewsFeed& feed) { return std::ranges::count(deletedIds, feed.feedId) > 0; });
+}
+
 // A feed of the reply replaces the stored one whole, and comes first among equal positions.
-Feeds MergeNewsFeedData(const ServerResponse& response, Feeds stored) {
-    std::erase_if(stored,
-                  [&](const NewsFeed& feed) { return std::ranges::count(response.deletedNewsFeed, feed.feedId); });
-    Feeds merged = response.newsFeeds;
+Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
+    Feeds merged = fromServer;
     merged.insert(merged.end(), stored.begin(), stored.end());
     std::set<int> seen;
     std::erase_if(merged, [&](const NewsFeed& feed) { return !seen.insert(feed.feedId).second; });
     std::ranges::stable_sort(merged, {}, &NewsFeed::position);
     return merged;
+}
+
+void DownloadImagesForNewsFeeds(const Feeds& feeds) {
+    for (const NewsFeed& feed : feeds) {
+        if (!feed.isConditional) feed.DownloadImages();
+    }
 }
 
 Routine ReadServerNewsFeedData(Feeds stored, NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
@@ -84,11 +92,10 @@ Routine ReadServerNewsFeedData(Feeds stored, NewsFeedManager::OnNewsFeedUpdatePr
     Logs::Log("{}isError: {}, ErrorMessage: {}", kRequestLog, ToText(reply.Failed()), reply.error);
 
     if (const auto response = Decode(BodyOf(reply))) {
-        const Feeds& feeds = PerRun<State>().finalList.emplace(MergeNewsFeedData(*response, std::move(stored)));
+        RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
+        const Feeds& feeds = PerRun<State>().finalList.emplace(MergeNewsFeedData(response->newsFeeds, stored));
         NewsFeedManager::SaveNewsFeedDataToLocalStorage();
-        for (const NewsFeed& feed : feeds) {
-            if (!feed.isConditional) feed.DownloadImages();
-        }
+        DownloadImagesForNewsFeeds(feeds);
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }

@@ -10,6 +10,15 @@
 namespace wick::plugins::redeem {
 namespace {
 
+constexpr const char* KEY_JSON_UNIQUE_ID = "uniqueId";
+constexpr const char* KEY_JSON_GAME_ID = "gameId";
+constexpr const char* KEY_JSON_REDEEM_ID = "redeemId";
+constexpr const char* KEY_JSON_REQUEST_TYPE = "requestType";
+constexpr const char* KEY_JSON_STATUS = "status";
+constexpr const char* KEY_JSON_DEVELOPER_DATA = "developerData";
+constexpr const char* KEY_JSON_ERROR_CODE = "code";
+constexpr const char* KEY_JSON_ERROR_MSG = "message";
+
 // A code is as good as money, so it never reaches the log.
 void LogMasked(const std::string& line, const ReedemRewardData& result) {
     Logs::Log(result.Id().empty() ? line : ReplaceAll(line, result.Id(), "***"));
@@ -17,11 +26,11 @@ void LogMasked(const std::string& line, const ReedemRewardData& result) {
 
 net::Request RequestAbout(const ReedemRewardData& result, bool isAcknowledgement) {
     OrderedMap<std::string> body = {
-        {"uniqueId", DeviceInfoManager::GetDeviceUniqueIdentifier().value_or("")},
-        {"gameId", PluginsManager::gameId()},
-        {"redeemId", result.Id()},
+        {KEY_JSON_UNIQUE_ID, DeviceInfoManager::GetDeviceUniqueIdentifier().value_or("")},
+        {KEY_JSON_GAME_ID, PluginsManager::gameId()},
+        {KEY_JSON_REDEEM_ID, result.Id()},
     };
-    if (!isAcknowledgement) body.emplace_back("requestType", "reedemReward");
+    if (!isAcknowledgement) body.emplace_back(KEY_JSON_REQUEST_TYPE, "reedemReward");
     const std::string url =
         DeviceSettings::Get("redeemHost", "https://api.wickmere.invalid") + "/vkgamesapi/redeemReward";
     Logs::Log("Url for Reedem reward API: {}", url);
@@ -33,14 +42,15 @@ net::Request RequestAbout(const ReedemRewardData& result, bool isAcknowledgement
 void ParseServerResponse(const std::string& reply, ReedemRewardData& result) {
     Logs::Log("ParseServerResponse->>Server response: {}", reply);
     const JsonValue json = JsonHelper::DeserializeMap(CryptoUtil::DecryptData(reply)).value_or(JsonValue());
-    const std::string status = ToLower(Util::GetStringFromJson(json, "status"));
+    const std::string status = ToLower(Util::GetStringFromJson(json, KEY_JSON_STATUS));
     Logs::Log("ParseServerResponse->>Status : {}", status);
-    if (status == "ok") result.Succeed(Util::GetStringFromJson(json, "developerData"));
+    if (status == "ok") result.Succeed(Util::GetStringFromJson(json, KEY_JSON_DEVELOPER_DATA));
     if (status != "error") return;
 
-    const std::string code = Util::GetStringFromJson(json, "code");
+    const std::string code = Util::GetStringFromJson(json, KEY_JSON_ERROR_CODE);
     const Error named = Util::ParseEnum<Error>(code);
-    result.Fail(code.empty() || DescriptionOf(named) ? named : Error::E000, Util::GetStringFromJson(json, "message"));
+    result.Fail(code.empty() || DescriptionOf(named) ? named : Error::E000,
+                Util::GetStringFromJson(json, KEY_JSON_ERROR_MSG));
 }
 
 Routine Acknowledge(ReedemRewardData result) {
