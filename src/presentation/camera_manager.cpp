@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_menus.h"
+#include "match/delivery/batsman_script.h"
 #include "match/roles.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
@@ -75,10 +76,16 @@ void CameraManager::OnCreate() {
     CameraAnimHandler::CameraCallback().Add(this, &CameraManager::OnCameraAnimCallbackEvent);
 }
 
+void CameraManager::OnFirstFrame() {
+    SideCameras = FindNodesWithTag(kSideCameraTag);
+}
+
 void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
     if (const Ref<CameraSystem2> rig = CameraSystem2::Instance()) rig->StopCamZoomEvent();
     if (const Ref<render::Camera> old = CameraOf(cameraType); old && type != cameraType) old->SetEnabled(false);
     cameraType = type;
+    if (type == SWITCH_TO_NEAREST_STADIUM_CAMERA && _currentState == &CameraManager::steady) return;
+    _currentState = SpareViewOf(type);
     EnterMode();
 }
 
@@ -191,6 +198,7 @@ void CameraManager::OnCameraAnimCallbackEvent(Node& objSender, const std::string
 }
 
 void CameraManager::ShowBatsmenEntering() {
+    target = TheStriker().node();
     BatsmanEnteringCamera->SetEnabled(true);
     HideInsets();
     anim::ClipPlayer& player = OwnClips(*BatsmanEnteringCamera);

@@ -38,6 +38,7 @@ public:
     static constexpr const char* kIntroRigName = "Camera - StadiumIntroAnim";
     static constexpr const char* kTossRigName = "Camera - TossAnim";
     static constexpr const char* kIntroFolder = "Camera/Animations/StadiumIntro";
+    static constexpr const char* kSideCameraTag = "sideCamera";
 
     static Ref<CameraManager> SharedInstance();
 
@@ -53,6 +54,10 @@ public:
     bool IsMainClipPlaying() const;
 
     // Views that no mode uses at present: spare_camera_views.cpp. Each call moves the main camera by one frame.
+    using CurrentState = void (CameraManager::*)();
+    void showPitch();
+    void followBowler();
+    void steady();
     void smoothLookAtBall();
     void justLookAtBall();
     void nearestStadiumCamera();
@@ -79,16 +84,19 @@ public:
     anim::ClipRef backViewClip;
 
     // For the spare views.
+    CurrentState _currentState = nullptr;  // the one that suits the mode, if any; nothing runs it
     Ref<Node> target;
     Ref<Node> BallFollowCam;
-    std::vector<Ref<Node>> SideCameras;
+    Ref<render::Camera> ShotAccuracyCamera;
     float height = 55;
     float FieldOfViewForSmoothFollowBall = 20;
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
     Ref<render::Camera> CameraOf(CAMERA_TYPES type) const;
+    CurrentState SpareViewOf(CAMERA_TYPES type) const;
     void EnterMode();
     void ShowGround();
     void ShowPitch();
@@ -105,6 +113,7 @@ private:
     Vec3 ExitCameraAngles;
     std::vector<std::string> introClips;  // in the order played
     std::vector<std::string> tossClips;
+    std::vector<Ref<Node>> SideCameras;
     Ref<Node> Ball;
 };
 

@@ -41,6 +41,10 @@ void CameraTrasitionFromBowlerToPitch::ResetForBowler(Node& Parent) {
     node().SetLocalPosition({});
 }
 
+Ref<MoveCamForBowler> MoveCamForBowler::Instance() {
+    return FindShared<MoveCamForBowler>();
+}
+
 void MoveCamForBowler::SetCamForBowler() {
     BowlerType = TheBowler().bowlerType;
     MainCam->node().SetPosition(Track().StartingPos->Position());

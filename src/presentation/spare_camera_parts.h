@@ -51,6 +51,8 @@ struct PosForBowler {
 // Tracks in behind the bowler.
 class MoveCamForBowler : public Component {
 public:
+    static Ref<MoveCamForBowler> Instance();
+
     void SetCamForBowler();
     void FollowBowler();
 

@@ -27,6 +27,36 @@ void ZoomTowards(Node& camera, float fov, float rate) {
 
 }  // namespace
 
+CameraManager::CurrentState CameraManager::SpareViewOf(CAMERA_TYPES type) const {
+    using enum CAMERA_TYPES;
+    switch (type) {
+        case SHOW_PITCH: return &CameraManager::showPitch;
+        case FOLLOW_BOWLER: return &CameraManager::followBowler;
+        case STEADY: return &CameraManager::steady;
+        case SMOOTH_LOOK_AT_BALL:
+        case SMOOTH_LOOKAT_TARGET: return &CameraManager::smoothLookAtBall;
+        case JUST_LOOK_AT_BALL: return &CameraManager::justLookAtBall;
+        case SWITCH_TO_NEAREST_STADIUM_CAMERA: return &CameraManager::nearestStadiumCamera;
+        case SMOOTH_FOLLOW_BALL:
+        case WK_STUMPING_CAMERA: return _currentState;
+        default: return nullptr;
+    }
+}
+
+void CameraManager::showPitch() {
+    if (ShotAccuracyCamera) ShotAccuracyCamera->SetEnabled(true);
+    SetMainCameraEnable(true);
+}
+
+void CameraManager::followBowler() {
+    SetMainCameraEnable(true);
+    if (const Ref<MoveCamForBowler> track = MoveCamForBowler::Instance()) track->FollowBowler();
+}
+
+void CameraManager::steady() {
+    SetMainCameraEnable(true);
+}
+
 void CameraManager::smoothLookAtBall() {
     TurnTowards(node(), target->Position(), 4);
 }

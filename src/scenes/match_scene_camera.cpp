@@ -31,8 +31,9 @@ constexpr Vec3 kPitchAim{0, 0.4f, tuning::kStance.z};
 // The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
 // their distance.
 const std::vector<CamShotsData> kShotCameras = {
-    {CAM_POS_1, {0, 40, -91}, CAM_TARGET::BALL, 9.5f}, {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},  // west
-    {CAM_POS_3, {80, 34, 22}, CAM_TARGET::BALL, 15},                                                      // east
+    {CAM_POS_1, {0, 40, -91}, CAM_TARGET::BALL, 9.5f},  // the front camera
+    {CAM_POS_2, {-80, 34, 22}, CAM_TARGET::BALL, 15},   // west
+    {CAM_POS_3, {80, 34, 22}, CAM_TARGET::BALL, 15},    // east
     {CAM_POS_4, {-20, 12, -34}, CAM_TARGET::BALL, 20},  // these two show the bowler's throw
     {CAM_POS_5, {20, 12, -34}, CAM_TARGET::BALL, 20},
 };
@@ -97,8 +98,8 @@ void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
     for (const CamShotsData& view : kShotCameras) {
         shots.emplace_back(AddMarker(rig, markers, CAM_POS::FOR_SHOTS, view.OffsetForCamPos, view.CamPos));
     }
-    rig.WestSideCam = {shots[ToInt(CAM_POS_2)]};
-    rig.EastSideCam = {shots[ToInt(CAM_POS_3)]};
+    rig.WestSideCam = {shots[ToInt(CAM_POS_2)]->SetTag(CameraManager::kSideCameraTag)};
+    rig.EastSideCam = {shots[ToInt(CAM_POS_3)]->SetTag(CameraManager::kSideCameraTag)};
     rig.BowlerPitchCam = {shots[ToInt(CAM_POS_4)], shots[ToInt(CAM_POS_5)]};
 
     AddTarget(rig, markers, CAM_TARGET::PITCH, kPitchAim);
