@@ -20,7 +20,7 @@ struct Root {
 std::string ReadTable(std::string_view name) {
     std::string text = plugins::PluginsManager::GetFileData(fmt::format("{}.csv", name)).value_or("");
     if (text.empty()) text = Assets::Read(fmt::format("{}{}", kPackedTables, name)).value_or("");
-    return ReplaceAll(text, "\r\n", "\n");
+    return text;
 }
 
 }  // namespace

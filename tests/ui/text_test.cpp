@@ -76,6 +76,11 @@ TEST_F(Texts, TablesMergeAndFallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(localisation::Translate("bail"), "bail");
 }
 
+TEST_F(Texts, ATableSavedByASpreadsheetReadsTheSame) {
+    EXPECT_EQ(localisation::ParseCsv("\xEF\xBB\xBFKey,English\r\n\r\nbat,\"Bat\"\r\n"),
+              localisation::ParseCsv("Key,English\nbat,Bat"));
+}
+
 TEST_F(Texts, ADamagedTableIsRefusedWhole) {
     for (const char* table :
          {"", "bat,Bat\n", "Key,English\nbat,Bat\nball,\"Ball\n", "Key,English\nbat,Bat\na,b,c\n"}) {

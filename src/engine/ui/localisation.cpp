@@ -32,6 +32,7 @@ const std::string* FindTerm(std::string_view language, std::string_view key) {
 }  // namespace
 
 std::optional<std::vector<Row>> ParseCsv(std::string_view csv) {
+    if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
     std::vector<Row> rows{{""}};
     bool quoted = false;
     for (size_t i = 0; i < csv.size(); ++i) {
@@ -43,7 +44,7 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view csv) {
             rows.back().emplace_back();
         } else if (!quoted && csv[i] == '\n') {
             rows.push_back({""});
-        } else {
+        } else if (!csv.substr(i).starts_with("\r\n")) {
             rows.back().back() += csv[i];
         }
     }
@@ -53,7 +54,6 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view csv) {
 }
 
 std::optional<std::string> Merge(std::string_view csv) {
-    if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
     const auto rows = ParseCsv(csv);
     if (!rows) return "a quoted field is never closed";
     if (rows->empty() || rows->front().size() < 2 || rows->front()[0] != "Key") {
