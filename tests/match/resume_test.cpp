@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/bowler_script.h"
 #include "support/staged_match.h"
@@ -56,6 +57,21 @@ TEST(Resume, MatchLeftBetweenAnyTwoBallsComesBackTheSame) {
         EXPECT_EQ(TheMatch().FieldingSide()[bowler]->BowlerRuns, 7);
         EXPECT_EQ(TheMatch().FieldingSide()[bowler]->Maidens, 0);
     }
+}
+
+TEST(Resume, KillDuringTheUmpiresSignalKeepsTheBallWithItsRuns) {
+    StagedMatch match;
+    const int bowler = TheGame().BowlerIndex;
+    match.Bowl({.oversteps = true}).HitSix();
+    match.Wait([] { return TheUmpire().currentDecision == UMPIRE_DECISION::SIX; });
+    match.KillAndResume();
+
+    EXPECT_EQ(TheMatch().CurrentMatchRuns, 7);
+    EXPECT_EQ(TheMatch().TotalGameExtras, 1);
+    EXPECT_EQ(TheMatch().BattingSide()[0]->BatsmanRuns, 6);
+    EXPECT_EQ(TheMatch().BattingSide()[0]->Sixes, 1);
+    EXPECT_EQ(TheMatch().FieldingSide()[bowler]->BowlerRuns, 7);
+    EXPECT_TRUE(TheMatch().isFreeHit);
 }
 
 TEST(Resume, KillAfterAWicketOffTheOversLastBallKeepsTheWicketAndTheChangeOfEnds) {

@@ -33,6 +33,7 @@ public:
     void resetPlayers();
     void ActivateBatsMen();
     ePlayMode GetPlayMode() const;
+    bool IsPlayLive() const { return currentState == INGAME_STATES::READY_TO_PLAY; }
     Routine GoMainMenu();
 
     // Start, toss and target: match_start.cpp and toss.cpp.
@@ -66,6 +67,7 @@ public:
 
     // The saved match: saved_match.cpp.
     void SaveIngameMatchPrefs(bool bFromAppPause);
+    void SaveBothHalves();
     void MarkStrikerOut();  // sets the striker's flag and stores it
 
     // The fielding side: field_placing.cpp.
@@ -301,7 +303,7 @@ private:
     void RestoreStriker();
     void WriteMatchKeys();
     void ReadSetUp();
-    void SaveBetweenBalls();
+    
     void SaveOnLeaving();
     void ReadPendingTutorials();
     void ResetInningsFigures();
@@ -309,6 +311,7 @@ private:
     int DrawTarget(int overs) const;
 
     void RefreshOverFigures();
+    void ChargeBowler() const;
     void EndOver();
     void BookMaiden();
     void CheckBattingFeats();

@@ -125,7 +125,7 @@ void InGamecontroller::SetInningEndVariables() {
     setCurrentInGameStateTo(INGAME_STATES::START_BATSMAN_SELECT_SCREEN);
 
     // The stored side has changed, so the stored score must change with it.
-    SaveBetweenBalls();
+    SaveBothHalves();
 }
 
 void InGamecontroller::OnBatsmanOutNextButtonClick() {

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_menus.h"
 #include "match/control/stumps.h"
@@ -45,7 +44,7 @@ void OpenLesson(InGamecontroller& match, const char* key, bool showCursor) {
     Prefs::SetInt(key, -1);
     match.isDisplayHud = false;
     match.StopAllRoutines();
-    TheBall().BallCursor->Child(0).Get<render::MeshRenderer>()->SetEnabled(showCursor);
+    TheBall().ShowCursorMarker(showCursor);
     TheGame().setTimeScale(0);
     StopScreenFade();
 }
@@ -263,7 +262,7 @@ void InGamecontroller::EnterShowPitch() {
     resetPowerUps();
     TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_PITCH);
     TheKeeper().SetBallRendererOff();
-    SaveBetweenBalls();
+    SaveBothHalves();
 }
 
 void InGamecontroller::EnterGamePlay() {
@@ -300,7 +299,7 @@ void InGamecontroller::EnterBowlerReturnBack() {
     // If that was the over's last ball, the batsmen change ends here.
     TheRunner().StartRunner();
     TheStriker().StartBatsMan();
-    SaveBetweenBalls();
+    SaveBothHalves();
 }
 
 void InGamecontroller::EnterDisappointment() {

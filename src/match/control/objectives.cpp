@@ -84,8 +84,7 @@ void InGamecontroller::UpdateTargetScoreText() {
         banner->ToWrite = DescribeChase(*this);
         return;
     }
-    if (!isObjectiveAchieved) return;
-
+    if (!isObjectiveAchieved || !game.CurrentChallenge()) return;
     RebuildObjectiveTexts();
     const int category = ToInt(game.CurrentQuickmatchSelected);
     const std::size_t entry = category * kChallengesPerCategory + game.CurrentChallengeMatchNo.at(category);

@@ -75,12 +75,15 @@ void InGamecontroller::RefreshOverFigures() {
     goodBallCnt = tally.legal;
     OverExtras = tally.extras;
     OverWideBalls = tally.wides;
+    ChargeBowler();
+}
 
+void InGamecontroller::ChargeBowler() const {
     const Ref<BowlerScript> bowler = BowlerScript::SharedInstance();
     if (!bowler || !bowler->BowlerObject) return;
     const int conceded = CurrentMatchRuns - RunsAtStartOfOver - OverExtrasByes;
     bowler->BowlerObject->BowlerRuns = bowler->bowlerRunsAtStartOfOver + conceded;
-    bowler->BowlerObject->goodBallsThrown = goodBallCnt;
+    bowler->BowlerObject->goodBallsThrown = TallyOver(BallsTypeList).legal;
 }
 
 void InGamecontroller::EndOver() {

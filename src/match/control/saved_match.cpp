@@ -48,8 +48,8 @@ void InGamecontroller::SaveIngameMatchPrefs(bool bFromAppPause) {
     WriteMatchKeys();
 }
 
-// Both halves at one moment, so that a killed process resumes figures that agree.
-void InGamecontroller::SaveBetweenBalls() {
+// At one moment, so that a killed process resumes figures that agree.
+void InGamecontroller::SaveBothHalves() {
     if (MatchEnd) return;
     WriteMatchKeys();
     TheGame().SaveMatchKeys();
@@ -71,6 +71,7 @@ void InGamecontroller::MarkStrikerOut() {
 }
 
 void InGamecontroller::WriteMatchKeys() {
+    ChargeBowler();  // a resumed match counts on from his stored figure
     for (const auto& [name, field] : kStoredNumbers) Prefs::SetInt(DataPrefix + name, this->*field);
     Prefs::SetFloat(DataPrefix + "RunRate", RunRate());
     Prefs::SetInt(DataPrefix + "inningChange", inningChange);
@@ -84,7 +85,7 @@ void InGamecontroller::WriteMatchKeys() {
 
     const bool overHasRuns = deliveries > 0 && (OverHadRuns || CurrentMatchRuns != RunsAtStartOfOver);
     Prefs::SetInt(DataPrefix + "OverHadRuns", overHasRuns);
-    const bool followsNoBall = deliveries > 0 && BallsTypeList.back() == BALL_TYPE::NO_BALL;
+    const bool followsNoBall = deliveries > 0 && BallsTypeList.back() == BALL_TYPE::NO_BALL;  // signalled yet or not
     const bool isFreeHitToCome = followsNoBall || (isFreeHit && (!isResetFreeHitFlag || resetPlayerCalled));
     Prefs::SetInt(DataPrefix + "isFreeHit", isFreeHitToCome);
     if (const Ref<BatsmanScript> striker = BatsmanScript::SharedInstance()) {

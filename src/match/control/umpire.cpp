@@ -139,9 +139,9 @@ void Umpire::FollowWith(UMPIRE_DECISION decision) {
 
 // False when no runs were taken without the bat.
 bool Umpire::FollowWithByes() {
-    if (TheBall().isHitToBat || TheStriker().RunningRuns <= 0) return false;
-    FollowWith(TheBall().isHitToBody ? LEG_BYE : BYE);
-    return true;
+    const std::optional<UMPIRE_DECISION> byes = TheStriker().ByesToSignal();
+    if (byes) FollowWith(*byes);
+    return byes.has_value();
 }
 
 void Umpire::FollowBoundary() {

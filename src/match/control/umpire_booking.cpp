@@ -60,7 +60,6 @@ void ScoreBoundary(int runs, std::vector<int>& sequence) {
     striker.BatsmanObject->BatsmanRuns += gain;
     striker.isStrikeChanged = false;
     if (!sequence.empty()) sequence.back() = 1;
-    TheUmpire().Save_UmpireRuns();
 }
 
 void BookSix() {
@@ -71,6 +70,7 @@ void BookSix() {
     ++match.sixHitCount_ThunderBlade;
     if (TheGame().isPlayingQuickChallenges()) ++match.sixHitCount_SC_FIRST;
     match.checkForSixHatrick();
+    TheUmpire().Save_UmpireRuns();
 }
 
 void BookFour() {
@@ -81,6 +81,7 @@ void BookFour() {
     ++match.fourHitCount_BoundaryBlaster;
     if (TheGame().isPlayingQuickChallenges()) ++match.fourHitCount_SC_FIRST;
     match.checkForFoursHatrick();
+    TheUmpire().Save_UmpireRuns();
 }
 
 void MarkDelivery(BALL_TYPE type) {
@@ -106,12 +107,9 @@ void ReprieveStriker() {
 
 }  // namespace
 
+// Runs stored without the ball and the batsman that they belong to would be scored twice after a killed process.
 void Umpire::Save_UmpireRuns() {
-    const InGamecontroller& match = TheMatch();
-    Prefs::SetInt(match.DataPrefix + "CurrentMatchRunsSET", match.CurrentMatchRuns);
-    Prefs::SetInt(match.DataPrefix + "NoOfOversDone", match.NoOfOversDone);
-    Prefs::SetInt(match.DataPrefix + "goodBallCnt", match.goodBallCnt);
-    Prefs::SetInt(match.DataPrefix + "NoOfBallsThrown", match.NoOfBallsThrown);
+    TheMatch().SaveBothHalves();
 }
 
 void Umpire::Book(UMPIRE_DECISION decision) {

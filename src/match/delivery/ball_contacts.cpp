@@ -227,7 +227,7 @@ void BallScript::EnterDeadZone() {
 
 void BallScript::LeaveDeadZone() {
     const InGamecontroller& match = TheMatch();
-    if (match.currentState != INGAME_STATES::READY_TO_PLAY || isActivateBowlerAsFielder || isBallPassToFielder) return;
+    if (!match.IsPlayLive() || isActivateBowlerAsFielder || isBallPassToFielder) return;
 
     if (!_isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper && !match.AIRunDecision && !match.isPlayerBatting) {
         Restart(m_computerRun, ComputerRunDelay());

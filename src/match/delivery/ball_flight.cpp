@@ -24,7 +24,7 @@ namespace {
 // By bowling style.
 constexpr std::array kBounceSpeed{1.155f, 1.155f, 1.155f};
 constexpr std::array kBounceSpeedToDeepKeeper{2.0f, 1.8f, 1.5f};
-constexpr std::array kSpinOffset{2.0f, 2.5f, 3.0f};  // degrees for each step of the spin direction
+constexpr std::array spinOffset{2.0f, 2.5f, 3.0f};  // degrees for each step of the spin direction
 
 constexpr float kBouncePitch = -18;  // degrees; every delivery rises alike, so its length decides its height
 constexpr float kPracticeAngle = -80;
@@ -176,7 +176,7 @@ void BallScript::Travel() {
 Quat BallScript::BounceRotation() const {
     const BallIndicatorScript& controls = TheBowlingControls();
     const float pitch = InGamecontroller::SharedInstance() ? kBouncePitch : PracticePitch(controls.ballLenghtType);
-    return Quat::Euler(pitch, kSpinOffset.at(BowlingStyle()) * static_cast<float>(controls.getSpinDirection()), 0);
+    return Quat::Euler(pitch, spinOffset.at(BowlingStyle()) * static_cast<float>(controls.getSpinDirection()), 0);
 }
 
 Vec3 BallScript::BounceVelocity() const {

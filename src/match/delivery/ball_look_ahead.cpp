@@ -44,9 +44,7 @@ Chase ChaseOf(const Fielder& fielder, Vec3 target) {
 
 }  // namespace
 
-bool BallScript::IsKeeperStandingBack() const {
-    return !TheBowler().IsSpinner() && TheGame().UseNewWKPosition;
-}
+
 
 void BallScript::SimulateBall() {
     const auto keeper = WicketKeeper::SharedInstance();
@@ -56,13 +54,13 @@ void BallScript::SimulateBall() {
         .position = BallCursor->Position(), .rotation = BounceRotation(), .velocity = BounceVelocity()};
     ballToSimulate.Step(2 * kFixedStep);
     LookAheadToKeeper(kLongestLookAhead);
-    CallAfter(IsKeeperStandingBack() ? WKDiveAnimDleayFast : WKDiveAnimDleaySpin,
+    CallAfter(WicketKeeper::StandsBack() ? WKDiveAnimDleayFast : WKDiveAnimDleaySpin,
               [this] { TheKeeper().setWicketKeeperStateEarly_1(ballToSimulate.motion.position); });
 }
 
 Vec3 BallScript::SimulateBallOnBatHit() {
     ballToSimulate.motion = m_ballRigidbody->CurrentMotion();
-    LookAheadToKeeper(IsKeeperStandingBack() ? kStepsToDeepKeeper : kStepsToCloseKeeper);
+    LookAheadToKeeper(WicketKeeper::StandsBack() ? kStepsToDeepKeeper : kStepsToCloseKeeper);
     return ballToSimulate.motion.position;
 }
 
@@ -79,7 +77,7 @@ void BallScript::SimulateBallPositionDelayed() {
 }
 
 Routine BallScript::SimulateAfterDelay() {
-    const int afterMiss = IsKeeperStandingBack() ? kWaitAfterMissToDeepKeeper : kWaitAfterMiss;
+    const int afterMiss = WicketKeeper::StandsBack() ? kWaitAfterMissToDeepKeeper : kWaitAfterMiss;
     // Real time, so that a lesson stopping the clock does not delay the choice of fielder.
     co_await RealSeconds(static_cast<float>(isHitToBatExecuted ? kWaitAfterHit : afterMiss) * kFixedStep);
     if (!_isBallAtWicketKeeper) SimulateBallPosition();

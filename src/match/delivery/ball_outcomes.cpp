@@ -33,9 +33,7 @@ constexpr float kRopeHeight = 0.2f;
 constexpr float kRopeKick = 10;
 constexpr int kFirstSpinBowledClipChance = 61;  // in a hundred
 
-bool IsPlayLive() {
-    return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY;
-}
+
 
 bool CanBeBowled() {
     const InGamecontroller& match = TheMatch();
@@ -161,7 +159,7 @@ void BallScript::StartBowlerRetrunBackCoroutine(float sec) {
 
 Routine BallScript::BowlerReturnBack(float sec) {
     co_await Seconds(sec);
-    while (IsPlayLive() && !TheKeeper().IsStumping() && !throwBallOnStump && !TheUmpire().IsDeciding()) {
+    while (TheMatch().IsPlayLive() && !TheKeeper().IsStumping() && !throwBallOnStump && !TheUmpire().IsDeciding()) {
         const BatsmanScript& striker = TheStriker();
         if (striker.Player->GetInteger("BattingState") == 0 && striker.insideCrease) {
             CloseDelivery();
@@ -173,7 +171,7 @@ Routine BallScript::BowlerReturnBack(float sec) {
 
 Routine BallScript::EndStuckDelivery() {
     co_await Seconds(kLongestDelivery);
-    if (!InGamecontroller::SharedInstance() || !IsPlayLive()) co_return;
+    if (!InGamecontroller::SharedInstance() || !TheMatch().IsPlayLive()) co_return;
 
     const Vec3 at = Position();
     Log::Fault(fmt::format("Nothing ended the delivery; the ball lies at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));

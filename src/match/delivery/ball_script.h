@@ -44,6 +44,7 @@ public:
     void setRendererOff();
     void setRendererON(bool bTrailActive);
     void setBallVelocitToZero();
+    void StopAndHide();
     void AddForceToBall(float force, Vec3 dir);
     void ThrowBallTowards(const Node& transTo, float forceVal);
     void ThrowBallInDirection(Vec3 dir, float forceVal);
@@ -158,7 +159,7 @@ private:
     void LeaveDeadZone();
     void LeaveCameraDeadZone();
     void LeaveCameraBoundary();
-    void StopAndHide();
+    
     void LetBatsmenRun();
     bool IsLoose() const;
     Routine ComputerRunDelay();
@@ -181,7 +182,7 @@ private:
     void Strike();
     void VampireStrike();
 
-    bool IsKeeperStandingBack() const;
+    
     void LookAheadToKeeper(int mostSteps);
     Routine SimulateAfterDelay();
 

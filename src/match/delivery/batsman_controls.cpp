@@ -30,13 +30,11 @@ constexpr int kCoinsForJoystickLoft = 100;
 constexpr float kStanceRange = 1;
 constexpr float kFrontViewExtraStep = 0.2f;
 
-bool IsPlayLive() {
-    return TheMatch().currentState == INGAME_STATES::READY_TO_PLAY;
-}
+
 
 bool ReadsSwipes() {
     const GameManager& game = TheGame();
-    return !game.isButtonMode && !game.isJoyStickMode && IsPlayLive() && TheMatch().isPlayerBatting &&
+    return !game.isButtonMode && !game.isJoyStickMode && TheMatch().IsPlayLive() && TheMatch().isPlayerBatting &&
            std::ranges::none_of(kHudControls, [](Rect control) { return gui::Contains(control); });
 }
 
@@ -106,7 +104,7 @@ void BatsmanScript::DrawJoystickButtons() {
     const bool offersLoft = TheGame().Total_Coins >= kCoinsForJoystickLoft && TheMatch().showLaftButton;
     const bool loft =
         offersLoft && gui::Button(kJoystickLoftButton, IMAGE_TYPE::BTN_LOFT_NORMAL, IMAGE_TYPE::BTN_LOFT_ACTIVE);
-    if (!(shot || loft) || !IsPlayLive()) return;
+    if (!(shot || loft) || !TheMatch().IsPlayLive()) return;
 
     if (loft) TheMatch().isLaftShot = true;
     joystickHandler();

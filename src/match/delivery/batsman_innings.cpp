@@ -32,9 +32,7 @@ constexpr Vec3 kWalkOffBodyAngles{0, 150, 0};
 constexpr float kWalkOffSpeed = 1;
 constexpr float kWalkOffGestureDelay = 0.5f;
 
-const Roster& BattingSide() {
-    return TheMatch().isPlayerBatting ? TheGame().PlayerTeam : TheGame().OpponentTeam;
-}
+
 
 void PlaceAt(Node& node, const Node& mark) {
     node.SetPosition(mark.Position()).SetRotation(mark.Rotation());
@@ -48,15 +46,15 @@ BATSMAN_STATES DrawEntranceFlourish() {
 
 void BatsmanScript::setBatsManDetailsObject() {
     isBatsManOut = false;
-    if (!BatsmanObject) RunnerObject = BattingSide().at(TheGame().RunnerIndex);
-    BatsmanObject = BattingSide().at(TheGame().BatsManIndex);
+    if (!BatsmanObject) RunnerObject = TheMatch().BattingSide().at(TheGame().RunnerIndex);
+    BatsmanObject = TheMatch().BattingSide().at(TheGame().BatsManIndex);
     setOutStatus();
     setBatsManType(BatsmanObject->batsManType);
     if (isStrikeChanged) StrikeChange();
 }
 
 void BatsmanScript::setOutStatus() {
-    for (const PlayerRecord& player : BattingSide()) {
+    for (const PlayerRecord& player : TheMatch().BattingSide()) {
         const bool atCrease = player->PlayerId == BatsmanObject->PlayerId || player->PlayerId == RunnerObject->PlayerId;
         if (!atCrease || player->isOut) continue;
         player->outStatus = "Not out";

@@ -128,18 +128,26 @@ void BatsmanScript::CrossCreaseLine(bool atKeeperEnd) {
 }
 
 void BatsmanScript::RunComplete() {
-    InGamecontroller& match = TheMatch();
     ++RunningRuns;
-    ++match.CurrentMatchRuns;
-    ++match.MatchPartnerShip;
+    BookRunsTaken(1);
+}
 
+void BatsmanScript::BookRunsTaken(int runs) const {
+    InGamecontroller& match = TheMatch();
+    match.CurrentMatchRuns += runs;
+    match.MatchPartnerShip += runs;
     if (TheBall().isHitToBat) {
-        ++BatsmanObject->BatsmanRuns;
+        BatsmanObject->BatsmanRuns += runs;
         return;
     }
-    ++match.TotalGameExtras;
-    ++match.OverExtrasByes;
-    ++(TheBall().isHitToBody ? match.LegByesExtras : match.ByesExtras);
+    match.TotalGameExtras += runs;
+    match.OverExtrasByes += runs;
+    (TheBall().isHitToBody ? match.LegByesExtras : match.ByesExtras) += runs;
+}
+
+std::optional<UMPIRE_DECISION> BatsmanScript::ByesToSignal() const {
+    if (TheBall().isHitToBat || RunningRuns <= 0) return std::nullopt;
+    return TheBall().isHitToBody ? UMPIRE_DECISION::LEG_BYE : UMPIRE_DECISION::BYE;
 }
 
 void BatsmanScript::EnterWalkAside() {

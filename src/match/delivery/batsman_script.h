@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 #include "match/delivery/anim_event_listener.h"
+#include "match/control/umpire_decision.h"
 #include "match/delivery/batsman_states.h"
 
 namespace wick::anim {
@@ -84,6 +86,9 @@ public:
     // Running: batsman_running.cpp.
     void OnTriggerEnter(physics::Collider& zone) override;
     void RunComplete();
+    void BookRunsTaken(int runs) const;  // a negative number takes them back
+    // None when the batsmen have run nothing, or have run for the bat.
+    std::optional<UMPIRE_DECISION> ByesToSignal() const;
     void CancelRunAnimComplete();
     void creaseDeley() { insideCrease = false; }
 

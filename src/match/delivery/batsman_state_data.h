@@ -11,9 +11,7 @@
 
 namespace wick::game {
 
-constexpr float ClipSeconds(int frame) {
-    return static_cast<float>(frame) / kClipFramesPerSecond;
-}
+
 
 // One row of the striker's clip table.
 struct BatsmanStateData {

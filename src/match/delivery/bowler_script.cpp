@@ -70,7 +70,7 @@ std::size_t BowlerScript::Side() {
 void BowlerScript::SetBowlerDetailsObject() {
     InGamecontroller& match = TheMatch();
     GameManager& game = TheGame();
-    BowlerObject = (match.isPlayerBatting ? game.OpponentTeam : game.PlayerTeam).at(game.BowlerIndex);
+    BowlerObject = match.FieldingSide().at(game.BowlerIndex);
     SetBowlerType(BowlerObject->BowlerBowlingType);
 
     StartOverTallies(match);

@@ -203,7 +203,7 @@ void Fielder::EnterBoundaryStop() {
     ClaimBall();
     TheKeeper().fielder = this;
     Fielder_Animator->applyRootMotion = true;
-    StopAndHideBall();
+    TheBall().StopAndHide();
 }
 
 // Also the slides and skids, which end in a throw.
@@ -213,7 +213,7 @@ void Fielder::EnterThrow() {
     TheKeeper().fielder = this;
     LookAtTowards(TheKeeper().node(), true);
     Fielder_Animator->applyRootMotion = true;
-    if (currentState == PICK_AND_THROW_UNDERARM || currentState == PICK_AND_THROW_UNDERARM_INPLACE) StopAndHideBall();
+    if (currentState == PICK_AND_THROW_UNDERARM || currentState == PICK_AND_THROW_UNDERARM_INPLACE) TheBall().StopAndHide();
 }
 
 void Fielder::FielderAnimation() {

@@ -130,6 +130,7 @@ private:
     void DecideRunState();
     void ReachBall(bool bIsCustomTrigger);
     void ReachBoundary();
+    void PullUpAtRope();
     bool IgnoresContacts() const;
     void ResetSimulatedFielderIndexDelayed();
     void GiveUpBall();

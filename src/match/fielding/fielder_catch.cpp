@@ -80,27 +80,13 @@ void TurnDownCatch(CatchVerdict verdict) {
                                                                     : UMPIRE_DECISION::NODDING);
 }
 
-void CancelRunsTaken() {
-    InGamecontroller& match = TheMatch();
-    const int runs = TheStriker().RunningRuns;
-    match.CurrentMatchRuns -= runs;
-    match.MatchPartnerShip -= runs;
-    if (TheBall().isHitToBat) {
-        TheStriker().BatsmanObject->BatsmanRuns -= runs;
-        return;
-    }
-    match.TotalGameExtras -= runs;
-    match.OverExtrasByes -= runs;
-    (TheBall().isHitToBody ? match.LegByesExtras : match.ByesExtras) -= runs;
-}
-
 void BookCatch() {
     Player_Details& batsman = *TheStriker().BatsmanObject;
     batsman.outStatus = "Caught Out";
     batsman.isOut = true;
     ++TheMatch().WicketCount;
     ++TheBowler().BowlerObject->Wickets;
-    CancelRunsTaken();
+    TheStriker().BookRunsTaken(-TheStriker().RunningRuns);
     TheMatch().MarkStrikerOut();
     TheUmpire().setUmpireDecisionTo(UMPIRE_DECISION::OUT);
 }
@@ -222,7 +208,7 @@ void Fielder::moveTowardsBallCatch() {
 
     BallScript& ball = TheBall();
     const bool hasArrived = Distance(StumpsPosition(), point) <= Distance(StumpsPosition(), ball.Position());
-    if (hasArrived && ball.ballTrail->IsActive()) StopAndHideBall();
+    if (hasArrived && ball.ballTrail->IsActive()) TheBall().StopAndHide();
 }
 
 void Fielder::KnockBallBack(float power) {

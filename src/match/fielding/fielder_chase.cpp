@@ -243,7 +243,7 @@ void Fielder::CollectBallOnDive() {
     if (DistanceTo(StumpsPosition()) > Distance(ball.Position(), StumpsPosition())) return;
 
     _currentState = nullptr;
-    if (std::abs(ToLocal(ball.Position()).x) <= kDiveReach) return StopAndHideBall();
+    if (std::abs(ToLocal(ball.Position()).x) <= kDiveReach) return TheBall().StopAndHide();
     isBallCollectionNotPossibleOnDive = true;
     ball.isBallReadyToCollectByFielder = false;
 }
@@ -296,15 +296,17 @@ void Fielder::OnTriggerEnter(physics::Collider& other) {
 }
 
 void Fielder::OnCollisionEnter(const physics::Collision& collision) {
-    if (!collision.collider.HasTag(tag::kBoundary) || DistanceTo(TheBall().Position()) <= kRopeChaseGap) return;
-    setCurrentStateTo(IDLE);
-    activate = false;
+    if (collision.collider.HasTag(tag::kBoundary)) PullUpAtRope();
 }
 
 void Fielder::ReachBoundary() {
     if (IgnoresContacts()) return;
     isHitToBoundaryLine = true;
-    if (!TheBall().isHitToBoundaryLine || DistanceTo(TheBall().Position()) <= kRopeChaseGap) return;
+    if (TheBall().isHitToBoundaryLine) PullUpAtRope();
+}
+
+void Fielder::PullUpAtRope() {
+    if (DistanceTo(TheBall().Position()) <= kRopeChaseGap) return;
     setCurrentStateTo(IDLE);
     activate = false;
 }
@@ -314,7 +316,7 @@ void Fielder::ReachBall(bool bIsCustomTrigger) {
     BallScript& ball = TheBall();
     if (IgnoresContacts()) return;
     if (ball.isBallPassToFielder) {
-        StopAndHideBall();
+        TheBall().StopAndHide();
         return setCurrentStateTo(CATCH_SIDE);
     }
     const bool isDead = ball.isBallAtWicketKeeper() || TheUmpire().IsDeciding();
@@ -344,7 +346,7 @@ void Fielder::OnBallField() {
     if ((currentState != SKID_AND_GRAB_2 && currentState != DIVE_FEET_1) || isBallCollectionNotPossibleOnDive) return;
     // The ball that he has stopped must not be judged to have passed him.
     if (currentState == DIVE_FEET_1) _currentState = nullptr;
-    StopAndHideBall();
+    TheBall().StopAndHide();
     ShowBallInHand(true);
 }
 

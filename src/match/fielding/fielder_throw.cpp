@@ -59,7 +59,7 @@ void Fielder::PickAndThrow() {
         MoveTowards(OnGround(ball.Position()), kShuffleStep);
     }
     if (DistanceTo(StumpsPosition()) > Distance(ball.Position(), StumpsPosition()) - kPastHim) return;
-    StopAndHideBall();
+    TheBall().StopAndHide();
     if (!ball.isBallPassToFielder) ball.isBallPickupByFielder = true;
 }
 
@@ -67,12 +67,12 @@ void Fielder::OnBallPick() {
     if (TheMatch().resetPlayerCalled) return;
     if (!TheBall().isBallPassToFielder) TheBall().isBallPickupByFielder = true;
     ShowBallInHand(true);
-    StopAndHideBall();
+    TheBall().StopAndHide();
 }
 
 void Fielder::OnBallThrow() {
     ShowBallInHand(false);
-    if (TheMatch().resetPlayerCalled || TheMatch().currentState != INGAME_STATES::READY_TO_PLAY) return;
+    if (TheMatch().resetPlayerCalled || !TheMatch().IsPlayLive()) return;
 
     BallScript& ball = TheBall();
     ShowBallAt(*DummyballPosition);

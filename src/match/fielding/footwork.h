@@ -17,10 +17,7 @@ inline void Face(Node& figure, Vec3 point) {
     figure.LookAt(point.WithY(figure.Position().y));
 }
 
-inline void StopAndHideBall() {
-    TheBall().setBallVelocitToZero();
-    TheBall().setRendererOff();
-}
+
 
 // Puts the match ball where the one drawn in a hand is, and shows it.
 inline void ShowBallAt(const Node& hand) {

@@ -26,15 +26,9 @@ constexpr float kThrowSpeedStandingBack = 30;  // metres a second
 constexpr float kThrowSpeedStandingUp = 10;
 constexpr float kStandOff = 0.7f;  // metres from the stumps
 
-// None when the batsmen have run nothing, or have run for the bat.
-std::optional<UMPIRE_DECISION> ByesToSignal() {
-    if (TheBall().isHitToBat || TheStriker().RunningRuns <= 0) return std::nullopt;
-    return TheBall().isHitToBody ? UMPIRE_DECISION::LEG_BYE : UMPIRE_DECISION::BYE;
-}
-
 std::optional<UMPIRE_DECISION> ExtraToSignal(bool isWide) {
     if (TheBowlingControls().isNoBall) return UMPIRE_DECISION::NO_BALL;
-    return isWide ? UMPIRE_DECISION::WIDE : ByesToSignal();
+    return isWide ? UMPIRE_DECISION::WIDE : TheStriker().ByesToSignal();
 }
 
 STUMPS_ANIMATION DrawBrokenWicket(bool fromLeft) {
@@ -71,7 +65,7 @@ void WicketKeeper::SettleTake() {
 }
 
 void WicketKeeper::StartPassBallToFielder() {
-    if (TheMatch().currentState != INGAME_STATES::READY_TO_PLAY) return;
+    if (!TheMatch().IsPlayLive()) return;
     ShowBallAt(*BallPositionGloveSelected);
     TheBall().isBallPassToFielder = true;
 }

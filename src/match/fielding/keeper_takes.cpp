@@ -172,7 +172,7 @@ void WicketKeeper::OnBallCaughtInHandEvent() {
     BallScript& ball = TheBall();
     if (!ball.isBallAtWicketKeeper()) return;
 
-    StopAndHideBall();
+    TheBall().StopAndHide();
     ball.m_ballRigidbody->useGravity = false;
     BallPositionGloveSelected->Get<render::MeshRenderer>()->SetEnabled(true);
     if (ball.isBallThrownAtWeeketKeeper || !StandsBack()) {

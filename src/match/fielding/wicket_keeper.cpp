@@ -95,7 +95,7 @@ void WicketKeeper::StartWicketKeeper() {
     fielder = nullptr;
 }
 
-bool WicketKeeper::StandsBack() const {
+bool WicketKeeper::StandsBack() {
     return TheGame().UseNewWKPosition && !TheBowler().IsSpinner();
 }
 

@@ -34,6 +34,7 @@ public:
     void StopAllCoroutineCustom();  // calls off a run to the stumps that he has not begun
     void SetBallRendererOff();
     bool IsStumping() const;
+    static bool StandsBack();  // to this bowler
     void OnAnimEvent(const std::string& name) override;
     void OnAnimOver(const std::string& name) override { OnAnimEvent(name); }
 
@@ -94,7 +95,7 @@ private:
     void OnIdleAnimationComplete();
     void OnUmpireDecisionCompleteEvent();
     void OnAnimatorStateEnter();
-    bool StandsBack() const;
+    
     Routine DecideRunToStumps();
     Routine EnterAfterIdle(WICKET_KEEPER_STATES state);
 
