@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "match/control/in_game_controller.h"
+#include "match/roles.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/scorer.h"
 #include "support/test_match.h"
@@ -31,6 +33,22 @@ TEST(WholeMatch, PlaysWithTheKeeperStandingBackAndTheOlderBatCollision) {
         const auto& balls = match.scorer.balls;
         EXPECT_GT(std::ranges::count(balls, true, &BallRecord::struck), std::ssize(balls) / 2);
     }
+}
+
+TEST(WholeMatch, EveryBoosterLeavesADeliveryThatEndsAndAScoreThatAddsUp) {
+    using Booster = bool InGamecontroller::*;
+    constexpr Booster kBatting[] = {&InGamecontroller::use_Power_SpringBat, &InGamecontroller::use_Power_VampireBatsMan,
+                                    &InGamecontroller::use_Power_BatMadUmpire};
+    constexpr Booster kBowling[] = {&InGamecontroller::use_Power_SpeedBall, &InGamecontroller::use_Power_FireBall,
+                                    &InGamecontroller::use_Power_BallMadUmpire};
+    test::TestMatch match({.plan = {.mode = ePlayMode::BAT_AND_BOWL}});
+    for (int ball = 0; !TheMatch().MatchEnd; ++ball) {
+        match.Release();
+        TheMatch().*(TheMatch().isPlayerBatting ? kBatting : kBowling)[ball % 3] = true;
+        match.FinishBall();
+    }
+    ASSERT_EQ(match.scorer.innings.size(), 2u);
+    for (const InningsRecord& innings : match.scorer.innings) EXPECT_TRUE(innings.AddsUp()) << ToJson(innings).Dump();
 }
 
 TEST(WholeMatch, SurvivesRandomTouchesPausesAndRestarts) {

@@ -50,6 +50,7 @@ public:
     void setOverDetails();
     void setOverDetailsData(bool bFromAppPause);
     void CalculateRequiredRunRate();
+    void movedownRunRate() { CalculateRequiredRunRate(); }
     void CheckGameStatus();
     void CheckGameDecision();
     void calculateCoinsEarned();
@@ -303,7 +304,7 @@ private:
     void RestoreStriker();
     void WriteMatchKeys();
     void ReadSetUp();
-    
+
     void SaveOnLeaving();
     void ReadPendingTutorials();
     void ResetInningsFigures();

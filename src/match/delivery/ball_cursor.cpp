@@ -25,6 +25,11 @@ void BallCursor::HandleTouchEvent() {
     }
 }
 
+Routine BallCursor::CheckForDoubleTap(float sec) {
+    co_await Seconds(sec);
+    StopAllRoutines();
+}
+
 Vec3 BallCursor::WorldPoint(Vec2 pointer) const {
     return render::Camera::Main()->ScreenToWorldPoint({pointer.x, pointer.y, screenPoint.z});
 }

@@ -17,6 +17,7 @@ public:
     // For every tick on which the player is placing the cursor.
     void BallCursorUpdate();
     void Disable() { node().SetActive(false); }
+    Routine CheckForDoubleTap(float sec);
 
     float xLimit = 0;  // how far the cursor goes toward negative x
     float yLimit = 0;  // and toward the batsman

@@ -81,13 +81,24 @@ BATSMAN_STATES SwipeControl::GetSwipe() {
 }
 
 BATSMAN_STATES SwipeControl::GetSwipeType(Vec2 touchEndPos) {
-    const Vec2 swipe = touchEndPos - touchStartPos;
+    return ShotOfSector(AimAlongSwipe(touchEndPos), TheStriker().IsLeftHanded());
+}
+
+BATSMAN_STATES SwipeControl::GetSwipeType(Vec3 pointerEndPos) {
+    const float direction = AimAlongSwipe({pointerEndPos.x, pointerEndPos.y});
+    if (TheStriker().IsLeftHanded()) return ShotOfSector(direction, true);
+    return static_cast<BATSMAN_STATES>(std::ceil(direction / shotAngleConstant));
+}
+
+// Gives the swipe's direction as the front view would have it.
+float SwipeControl::AimAlongSwipe(Vec2 end) {
+    const Vec2 swipe = end - touchStartPos;
     const float direction = ClampAngle(std::atan2(swipe.y, swipe.x) * kRadToDeg);
     const bool backView = TheGame().isBackview;
 
     Aim((backView ? kBackViewYaw : kFrontViewYaw) - direction);
     if (IsLoftCalledFor() && !TheMatch().use_Power_VampireBatsMan) setLaftPower();
-    return ShotOfSector(backView ? ClampAngle(direction + 180) : direction, TheStriker().IsLeftHanded());
+    return backView ? ClampAngle(direction + 180) : direction;
 }
 
 void SwipeControl::joystickRotation(float RotateFactor_Y, float RotateFactor_X) {

@@ -21,6 +21,7 @@ public:
     static bool IsTouchEnded();
     void StartSwipe(Vec2 position) { touchStartPos = position; }
     BATSMAN_STATES GetSwipeType(Vec2 touchEndPos);
+    BATSMAN_STATES GetSwipeType(Vec3 pointerEndPos);  // rounds a right-hander's sector up
     BATSMAN_STATES getJoyStickShot(float minForceToHit);
     void joystickRotation(float RotateFactor_Y, float RotateFactor_X);
 
@@ -34,6 +35,7 @@ public:
     float angle = 0;                         // the pitch of the last loft; 360 is level, less is upward
 
 private:
+    float AimAlongSwipe(Vec2 end);
     void Aim(float yaw);
     float Yaw() const;
 
