@@ -44,8 +44,6 @@ Chase ChaseOf(const Fielder& fielder, Vec3 target) {
 
 }  // namespace
 
-
-
 void BallScript::SimulateBall() {
     const auto keeper = WicketKeeper::SharedInstance();
     if (!keeper) return;

@@ -33,8 +33,6 @@ constexpr float kRopeHeight = 0.2f;
 constexpr float kRopeKick = 10;
 constexpr int kFirstSpinBowledClipChance = 61;  // in a hundred
 
-
-
 bool CanBeBowled() {
     const InGamecontroller& match = TheMatch();
     if (match.use_Power_BallMadUmpire) return true;

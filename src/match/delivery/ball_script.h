@@ -159,7 +159,7 @@ private:
     void LeaveDeadZone();
     void LeaveCameraDeadZone();
     void LeaveCameraBoundary();
-    
+
     void LetBatsmenRun();
     bool IsLoose() const;
     Routine ComputerRunDelay();
@@ -182,7 +182,6 @@ private:
     void Strike();
     void VampireStrike();
 
-    
     void LookAheadToKeeper(int mostSteps);
     Routine SimulateAfterDelay();
 

@@ -30,8 +30,6 @@ constexpr int kCoinsForJoystickLoft = 100;
 constexpr float kStanceRange = 1;
 constexpr float kFrontViewExtraStep = 0.2f;
 
-
-
 bool ReadsSwipes() {
     const GameManager& game = TheGame();
     return !game.isButtonMode && !game.isJoyStickMode && TheMatch().IsPlayLive() && TheMatch().isPlayerBatting &&

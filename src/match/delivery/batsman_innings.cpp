@@ -32,8 +32,6 @@ constexpr Vec3 kWalkOffBodyAngles{0, 150, 0};
 constexpr float kWalkOffSpeed = 1;
 constexpr float kWalkOffGestureDelay = 0.5f;
 
-
-
 void PlaceAt(Node& node, const Node& mark) {
     node.SetPosition(mark.Position()).SetRotation(mark.Rotation());
 }

@@ -12,8 +12,8 @@
 #include "engine/animation/controller.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
-#include "match/delivery/anim_event_listener.h"
 #include "match/control/umpire_decision.h"
+#include "match/delivery/anim_event_listener.h"
 #include "match/delivery/batsman_states.h"
 
 namespace wick::anim {

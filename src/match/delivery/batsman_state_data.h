@@ -11,8 +11,6 @@
 
 namespace wick::game {
 
-
-
 // One row of the striker's clip table.
 struct BatsmanStateData {
     BATSMAN_STATES m_State = BATSMAN_STATES::HOOK;

@@ -10,7 +10,8 @@ void AddClipEvents(anim::Clip& clip, std::span<const EventFrameInfo> events, Nod
         const bool isThere = std::ranges::any_of(clip.Events(), [&](const anim::ClipEvent& present) {
             return present.stringParameter == event.m_EventName && present.objectReference.Get() == &receiver;
         });
-        if (!isThere) clip.AddEvent(AnimEventListener::AnimEvent(ClipSeconds(event.m_FrameNo), event.m_EventName, receiver));
+        if (!isThere)
+            clip.AddEvent(AnimEventListener::AnimEvent(ClipSeconds(event.m_FrameNo), event.m_EventName, receiver));
     }
 }
 

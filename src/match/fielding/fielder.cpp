@@ -213,7 +213,8 @@ void Fielder::EnterThrow() {
     TheKeeper().fielder = this;
     LookAtTowards(TheKeeper().node(), true);
     Fielder_Animator->applyRootMotion = true;
-    if (currentState == PICK_AND_THROW_UNDERARM || currentState == PICK_AND_THROW_UNDERARM_INPLACE) TheBall().StopAndHide();
+    if (currentState == PICK_AND_THROW_UNDERARM || currentState == PICK_AND_THROW_UNDERARM_INPLACE)
+        TheBall().StopAndHide();
 }
 
 void Fielder::FielderAnimation() {

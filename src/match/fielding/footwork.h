@@ -17,8 +17,6 @@ inline void Face(Node& figure, Vec3 point) {
     figure.LookAt(point.WithY(figure.Position().y));
 }
 
-
-
 // Puts the match ball where the one drawn in a hand is, and shows it.
 inline void ShowBallAt(const Node& hand) {
     TheBall().node().SetPosition(hand.Position());

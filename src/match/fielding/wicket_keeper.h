@@ -95,7 +95,7 @@ private:
     void OnIdleAnimationComplete();
     void OnUmpireDecisionCompleteEvent();
     void OnAnimatorStateEnter();
-    
+
     Routine DecideRunToStumps();
     Routine EnterAfterIdle(WICKET_KEEPER_STATES state);
 
