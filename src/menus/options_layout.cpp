@@ -18,8 +18,8 @@ constexpr struct {
     {"ui/items/stumps", "RUNNING",
      "After your shot, press RUN to set off. Press it again to turn back before the throw comes in."},
     {"ui/items/bowler", "BOWLING",
-     "Choose your field and your side of the wicket. Drag the marker to where the ball should pitch, then tap to fix "
-     "the length, the pace and the turn. Overfill the pace bar and it is a no-ball."},
+     "Choose your field and your side of the wicket. Drag the marker to where the ball should pitch and let go, then "
+     "tap to fix the pace and the turn. Overfill the pace bar and it is a no-ball."},
     {"ui/items/chest", "COINS AND BOOSTERS",
      "Matches, challenges, the daily bonus and the wheel pay coins. Spend them on entry fees, grounds and boosters."},
 };

@@ -150,7 +150,7 @@ void AddBattingLesson(Node& node, Node& pitchingCursor, Node& striker) {
 
 void AddBowlingLesson(Node& node, Node& pitchingCursor) {
     auto& lesson = node.Add<BowlingHandTutorial>();
-    lesson.textForTut = {"DRAG THE MARKER, THEN TAP TO FIX YOUR LENGTH", "TAP TO STOP THE PACE BAR",
+    lesson.textForTut = {"DRAG THE MARKER, AND LET GO TO FIX YOUR LENGTH", "TAP TO STOP THE PACE BAR",
                          "TAP TO CHOOSE WHICH WAY IT TURNS"};
     const View screen = AddCanvas(node, "Hints");
     lesson.hints = screen;
