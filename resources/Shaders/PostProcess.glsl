@@ -31,11 +31,31 @@ vec4 Smear(sampler2D picture, vec2 from, vec2 reach) {
     return sum / 8.0;
 }
 
-// 0 up to the focus, rising to 1 beyond it.
+// As a share of the far plane's distance.
+float DistanceAt(vec2 uv) {
+    float depth = textureLod(_CameraDepthTexture, uv, 0.0).r;
+    return _CameraPlanes.x / (_CameraPlanes.y - depth * (_CameraPlanes.y - _CameraPlanes.x));
+}
+
+// A close-up has a shallower field. The ground at the foot of the picture tells how close the shot is; of three
+// points the farthest counts, so that a passing player does not pull the focus.
+float Focus() {
+    const float kFieldPerForeground = 6.0;
+    const float kShallowestField = 40.0;  // metres
+    float foreground = max(DistanceAt(vec2(0.5, 0.0)), max(DistanceAt(vec2(0.1, 0.0)), DistanceAt(vec2(0.9, 0.0))));
+    return min(_DOFParameter.x, max(foreground * kFieldPerForeground, kShallowestField / _CameraPlanes.y));
+}
+
+float DefocusAt(vec2 texels, float focus) {
+    return clamp((1.0 - focus / DistanceAt(vUv + texels * _MainTex_TexelSize.xy)) * _DOFParameter.y, 0.0, 1.0);
+}
+
+// 0 up to the focus, rising to 1 beyond it. Depth has stepped outlines, so it is feathered away from what is sharp.
 float Defocus() {
-    float near = _CameraPlanes.x;
-    float shareOfFar = near / (_CameraPlanes.y - Depth() * (_CameraPlanes.y - near));
-    return clamp((1.0 - _DOFParameter.x / shareOfFar) * _DOFParameter.y, 0.0, 1.0);
+    float focus = Focus();
+    float around = DefocusAt(vec2(1.0, 0.0), focus) + DefocusAt(vec2(-1.0, 0.0), focus) +
+                   DefocusAt(vec2(0.0, 1.0), focus) + DefocusAt(vec2(0.0, -1.0), focus);
+    return min(DefocusAt(vec2(0.0), focus), around * around / 16.0);
 }
 
 // The three arms of the bokeh's hexagon.
@@ -55,14 +75,30 @@ vec3 Graded(vec3 color) {
                cell.b - slice);
 }
 
+// Rolls off towards white, so that kit and boards keep their folds and letters.
+vec3 Shouldered(vec3 color) {
+    vec3 over = max(color - 0.8, 0.0);
+    return color - over + over / (1.0 + over * 1.5);
+}
+
+// A pool of light on the play, and cool corners.
+vec3 Vignette() {
+    float outward = smoothstep(0.12, 0.78, length((vUv - vec2(0.5, 0.54)) * vec2(1.0, 0.85)));
+    return mix(vec3(1.0), vec3(0.74, 0.78, 0.83), outward);
+}
+
+// The gains of the picture and of its glow: lamps flare in the dark, while a sunlit roof must not veil the day.
 // Without eye adaptation the texture is plain white, which its green tells.
-float Adaptation() {
+vec2 Adaptation() {
     vec2 adapted = texelFetch(_AdaptLuminance, ivec2(0), 0).rg;
-    return mix(clamp(sqrt(0.46 / max(adapted.r, 0.01)), 0.9, 1.16), 1.0, adapted.g);
+    float exposure = clamp(pow(0.52 / max(adapted.r, 0.01), 0.2), 0.97, 1.14);
+    float glow = mix(1.3, 0.2, smoothstep(0.25, 0.56, adapted.r));
+    return mix(vec2(exposure, glow), vec2(1.0), adapted.g);
 }
 
 void main() {
     vec3 color = Source(vUv).rgb;
+    color += clamp((color - Around(0.75).rgb) * 0.45, -0.04, 0.04);  // lifts the ball off the pitch
     vec3 glow = vec3(0.0);
 #ifdef DOF_ON
     color = mix(color, Read(_DofBlurTexture), Defocus());
@@ -79,14 +115,14 @@ void main() {
 #ifdef GODRAYS_ON
     glow += Read(_GodRaysOutput);
 #endif
-    color *= _Exposure * 0.5 * Adaptation();
-    color += glow * max(1.0 - color, 0.0);
+    vec2 gains = Adaptation();
+    color *= _Exposure * 0.5 * gains.x;
+    color += glow * gains.y * max(1.0 - color, 0.0);
 
     color = (color * _Brightness - 0.45) * _Contrast + 0.45;
     color = mix(vec3(Luminance(color)), color, _Saturation);
 #ifdef COLOR_GRADING_ON
-    vec2 offCentre = vUv - 0.5;
-    color = mix(color, Graded(color) * (1.03 - 0.5 * dot(offCentre, offCentre)), _ColorGradingMult);
+    color = mix(color, Graded(Shouldered(color) * Vignette()), _ColorGradingMult);
 #endif
     outColor = vec4(color, 1.0);
 }

@@ -23,9 +23,12 @@ render::Image PaintColourGrade() {
         const glm::ivec2 texel = share * vec2(kSteps * kSteps, kSteps);
         const glm::ivec3 cell(texel.x % kSteps, texel.y, texel.x / kSteps);
         const Rgb color = Rgb(cell) / static_cast<float>(kSteps - 1);
-        const Rgb curved = glm::mix(color, glm::smoothstep(Rgb(0), Rgb(1), color), 0.3f);
+        Rgb curved = glm::mix(color, glm::smoothstep(Rgb(0), Rgb(1), color), 0.3f);
         const float light = glm::dot(color, Rgb(0.3f, 0.59f, 0.11f));
-        return Rgba(curved + glm::mix(Rgb(-0.005f, 0.004f, 0.03f), Rgb(0.05f, 0.018f, -0.015f), light), 1);
+        // Contrast alone would turn the turf lime, so greens are led towards emerald.
+        curved += Rgb(-0.06f, -0.09f, 0.1f) * glm::max(color.g - glm::max(color.r, color.b), 0.0f);
+        const Rgb tone = glm::mix(Rgb(-0.008f, 0.004f, 0.026f), Rgb(0.048f, 0.016f, -0.024f), light);
+        return Rgba(curved + tone, 1);
     });
     return canvas.ToImage();
 }
