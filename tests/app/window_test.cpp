@@ -71,7 +71,7 @@ protected:
         // The graphics and window libraries keep memory until the process ends.
         game.emplace(fmt::format(
             "env {0} XDG_CONFIG_HOME={1} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-            "{2}/wickmere --data-dir {1}/data --size {3}x{4} --set reachable=false",
+            "{2}/wickmere --data-dir {1}/data --size {3}x{4} --set reachable=false --set adverts=none",
             display, folder.Path().string(), ProgramFolder().string(), kWidth, kHeight));
     }
 
@@ -105,9 +105,12 @@ TEST_F(Window, TakesClicksAndTheBackKey) {
                                Click(places.at("Accept"));
                                Click(places.at("Claim"));
                            }));
+    // A stray click may have opened a screen, and the back key must then leave that first.
+    int presses = 0;
     ASSERT_TRUE(KeepTrying([&] { return game->HasEnded(); },
                            [&] {
-                               Do("key Escape sleep 0.5");
+                               presses = presses % 3 + 1;
+                               for (int i = 0; i < presses; ++i) Do("key Escape sleep 0.6");
                                Click(places.at("Yes"));
                            }));
     EXPECT_EQ(game->status, 0);
