@@ -1,6 +1,7 @@
 #include "menus/ui_menu_manager.h"
 
 #include "ads/vk_iron_source_manager.h"
+#include "core/game_states.h"
 #include "menus/main.h"
 #include "menus/pop_up_manager.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 // Ahead of the game manager, whose first frame chooses the first screen: a later ENTER would replace it.
 constexpr int kBeforeGameManager = -100;
+
+bool IsOpenedByPlay(UIState::MState screen) {
+    using enum UIState::MState;
+    return screen == SELECT_BOWLER || screen == BATSMAN_OUT || screen == INNING_SUMMARY || screen == RESULT_SCREEN ||
+           screen == CHALLENGE_RESULT;
+}
 
 }  // namespace
 
@@ -46,7 +53,13 @@ void UIMenuManager::Init() {
 
 void UIMenuManager::OnMenuStateChange() {
     const Ref<PopUpManager> popUps = PopUpManager::instance();
-    if (PopUpManager::IsPopUpActive() && !popUps->m_handlingPopup) {
+    if (PopUpManager::IsPauseMenuActive() && IsOpenedByPlay(m_UiMenuControl->CurrentMenuState)) {
+        // The pause came in the frame in which the ball ended. Hidden behind this screen it could never be answered.
+        const GAME_STATE reached = GameStates::currentState();
+        popUps->m_handlingPopup = false;
+        popUps->ExitPopUp();
+        GameStates::SetCurrent_State_TO(reached);
+    } else if (PopUpManager::IsPopUpActive() && !popUps->m_handlingPopup) {
         popUps->HandleCurrentPopUp(false);
         popUps->m_handlingPopup = true;
     }

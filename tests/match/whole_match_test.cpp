@@ -51,6 +51,15 @@ TEST(WholeMatch, EveryBoosterLeavesADeliveryThatEndsAndAScoreThatAddsUp) {
     for (const InningsRecord& innings : match.scorer.innings) EXPECT_TRUE(innings.AddsUp()) << ToJson(innings).Dump();
 }
 
+TEST(WholeMatch, PauseInTheFrameThatEndsAnOverDoesNotLockTheGame) {
+    test::TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY}});
+    match.session.Back();
+    ASSERT_EQ(Time::Scale(), 0);
+    TheMatch().setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
+    EXPECT_EQ(Time::Scale(), 1);
+    match.FinishBall();
+}
+
 TEST(WholeMatch, SurvivesRandomTouchesPausesAndRestarts) {
     test::TestMatch match({.plan = {.skill = Skill::Monkey}});
     ASSERT_TRUE(match.bot.PlayToSummary());
