@@ -5,7 +5,8 @@
 namespace wick::game {
 namespace {
 
-const EntryTypeInfo* GetEntryTypeInfo(const std::vector<DifficultyEntryInfo>& rows, eDifficulty difficulty, int overType) {
+const EntryTypeInfo* GetEntryTypeInfo(const std::vector<DifficultyEntryInfo>& rows, eDifficulty difficulty,
+                                      int overType) {
     const auto* byDifficulty = FindFirst(rows, &DifficultyEntryInfo::Difficulty, difficulty);
     if (!byDifficulty) return nullptr;
     const auto* row =

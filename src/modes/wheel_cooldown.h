@@ -17,7 +17,7 @@ struct WheelCooldown {
     // With nothing stored, a whole wait begins.
     void Reload();
 
-    double DifferenceInTime() const;  // seconds left
+    double DifferenceInTime() const;         // seconds left
     std::string TotalTimeRemaining() const;  // as in "1:05:09"; whole days are dropped
 };
 

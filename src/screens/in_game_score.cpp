@@ -167,7 +167,8 @@ void InGameScore::UpdateRunButton(const InGamecontroller& match) {
 
     const BallScript& ball = TheBall();
     const BatsmanScript& striker = TheStriker();
-    const bool barred = striker.isBatsManOut || striker.RunningRuns > kMostRunsBeforeAnother || match.use_Power_VampireBatsMan;
+    const bool barred =
+        striker.isBatsManOut || striker.RunningRuns > kMostRunsBeforeAnother || match.use_Power_VampireBatsMan;
     const bool ballInPlay = match.currentState == INGAME_STATES::READY_TO_PLAY && !ball.isBallAtWicketKeeper();
     if (ballInPlay && match.takeRunDecision && !barred) ShowRunButton();
 

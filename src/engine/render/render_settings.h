@@ -14,7 +14,7 @@ struct RenderSettings {
     /// The global level of detail: from `kDetailedShaderLevel` up, meshes keep their finer levels farther away.
     int shaderLevelOfDetail = 600;
     static constexpr int kDetailedShaderLevel = 500;
-    int qualityPreset = 2;  // 0 to 2; the higher ones blend between mip levels
+    int qualityPreset = 2;       // 0 to 2; the higher ones blend between mip levels
     bool softVegetation = true;  // foliage may blend its edges rather than cut them; no ground has any yet
     /// The size that the cameras draw at, when smaller than the window. The interface is always drawn sharp.
     std::optional<glm::ivec2> renderSize;

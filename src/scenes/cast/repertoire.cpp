@@ -16,11 +16,11 @@ struct LoadedMotions {
     LoadedMotions() {
         auto decoded = anim::DecodeMotions(Assets::Read(kMotionsPath, ".motions").value_or(""));
         if (!decoded) throw std::runtime_error(fmt::format("The motions \"{}\" are missing or damaged", kMotionsPath));
-        library = std::move(*decoded);
-        skeleton = std::make_shared<const anim::Skeleton>(library.skeleton);
+        motions = std::move(*decoded);
+        skeleton = std::make_shared<const anim::Skeleton>(motions.skeleton);
     }
 
-    anim::MotionLibrary library;
+    anim::MotionLibrary motions;
     std::shared_ptr<const anim::Skeleton> skeleton;
 };
 
@@ -33,7 +33,7 @@ const std::shared_ptr<const anim::Motion>& Find(std::string_view name) {
 }  // namespace
 
 const anim::MotionLibrary& Repertoire() {
-    return PerRun<LoadedMotions>().library;
+    return PerRun<LoadedMotions>().motions;
 }
 
 std::shared_ptr<const anim::Skeleton> HumanSkeleton() {
