@@ -137,6 +137,8 @@ bool GameManager::BuildRosters() {
 }
 
 void GameManager::StoreMatchSetUp() {
+    // Or a game closed on the loading screen would resume with the last match's score, and pay for it again.
+    resetnormalPrefs(DataPrefix);
     Prefs::SetInt(Key(saved::kOvers), overs.at(OverIndex));
     OverLimit = OversLimit.at(OverIndex);
     SetDifficultyIndex(CurrentDifficulty);
@@ -149,6 +151,8 @@ void GameManager::EnterMatch() {
     IngameFlag = false;
     m_startBatsmanScreen = selectBatsman = selectBowler = true;
     OverChange = false;
+    BatsManIndex = 0;
+    RunnerIndex = 1;
     prevBowlerIndex = -1;
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     HideHomeScreen();

@@ -31,7 +31,8 @@ constexpr SavedNumber kInningsTotals[] = {
 constexpr const char* kCountersOfAMatch[] = {
     saved::kStarted, saved::kOvers,   "CurrentMatchRunsSET", "TargetRunsSET", "WicketCountSET",   "TotalGameExtras",
     "ByesExtras",    "LegByesExtras", "NoOfOversDone",       "goodBallCnt",   "NoOfBallsThrown",  "inningChange",
-    "MatchEnd",      "OverExtras",    "OverExtrasByes",      "OverWideBalls", "runsRequireToWin", "ballsRemaining"};
+    "MatchEnd",      "OverExtras",    "OverExtrasByes",      "OverWideBalls", "runsRequireToWin", "ballsRemaining",
+    "isFreeHit",     "OverHadRuns",   "isStrikeChanged"};
 
 void SaveRoster(const std::string& stem, const Roster& roster) {
     for (const PlayerRecord& player : roster)
@@ -87,10 +88,10 @@ bool GameManager::HasResumableMatch() const {
     return IsSavedGameExistFlagActive(DataPrefix) && Prefs::GetInt(Key(saved::kStarted)) == 1;
 }
 
+// The match stays on offer, in case the game is closed again while it loads.
 void GameManager::ResumeMatch() {
     GetData();
     PushScreen(MenuState::INGAME_SCORE);
-    SetSavedGameExistFlag(DataPrefix, false);
 }
 
 void GameManager::GetData() {

@@ -32,6 +32,16 @@ std::string Scorebook() {
     return book;
 }
 
+bool IsLoading() {
+    const auto game = GameManager::SharedInstance();
+    return game && game->isLoading;
+}
+
+bool IsShowingTheGround() {
+    const auto match = InGamecontroller::SharedInstance();
+    return match && match->currentState == INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW;
+}
+
 TEST(Resume, MatchLeftBetweenAnyTwoBallsComesBackTheSame) {
     void (*const over[])(StagedMatch&) = {
         [](StagedMatch& m) { m.Bowl().HitFour(); },
@@ -114,19 +124,33 @@ TEST(Resume, QuitDuringTheSixthBallEndsTheOverOnceAfterTheResume) {
     EXPECT_NE(TheGame().BowlerIndex, bowler);
 }
 
-TEST(Resume, MatchLeftDuringTheGroundViewStillHasItsOversToPlay) {
+TEST(Resume, MatchLeftBeforeItsFirstBallKeepsItsFeeAndNothingOfTheLastMatch) {
+    for (const auto isMoment : {IsLoading, IsShowingTheGround}) {
+        StagedMatch match;
+        TheMatch().TargetRuns = 2;
+        match.Bowl().Strand(true).Run(1).Finish();
+        match.Bowl().HitFour().Finish();
+        match.PlayUntil(isMoment);
+        const int coins = TheGame().GetCurrentCoins();
+        match.KillAndResume();
+
+        EXPECT_EQ(TheGame().GetCurrentCoins(), coins);
+        EXPECT_EQ(TheMatch().TotalOversToPlay, 3);
+        EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
+        EXPECT_GT(TheMatch().TargetRuns, 2);
+        EXPECT_EQ(TheGame().BatsManIndex, 0);
+    }
+}
+
+TEST(Resume, KillWhileTheResumedMatchLoadsDoesNotLoseIt) {
     StagedMatch match;
-    TheMatch().TargetRuns = 1;
     match.Bowl().HitFour().Finish();
-    match.PlayUntil([] {
-        const auto next = InGamecontroller::SharedInstance();
-        return next && next->currentState == INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW;
-    });
+    const std::string before = Scorebook();
+    match.session.Restart();
+    match.PlayUntil(IsLoading);
     match.KillAndResume();
 
-    EXPECT_EQ(TheMatch().TotalOversToPlay, 3);
-    EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
-    EXPECT_GT(TheMatch().TargetRuns, 1);
+    EXPECT_EQ(Scorebook(), before);
 }
 
 TEST(Resume, KillAroundTheInningsBreakLeadsToTheSameChase) {
