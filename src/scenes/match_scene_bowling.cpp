@@ -9,6 +9,7 @@
 #include "match/delivery/boundary_check.h"
 #include "match/delivery/bowler_script.h"
 #include "match/delivery/scene_tags.h"
+#include "presentation/drawn_ball.h"
 #include "scenes/match_scene_pieces.h"
 #include "scenes/match_scene_tuning.h"
 
@@ -20,6 +21,16 @@ using namespace tuning;
 constexpr float kLeastBallOnScreen = 0.011f;  // of the view's height
 constexpr float kShadowSize = 0.3f;
 constexpr float kTravelPerSpeedUnit = 4;
+
+Node& AddDrawnBall(Node& root) {
+    Node& node = root.AddChild("Drawn ball");
+    const Ref<render::MeshRenderer> model = cast::AddBallModel(node);
+    model->minScreenHeight = kLeastBallOnScreen;
+    model->castsShadow = false;
+    model->SetEnabled(false);
+    node.Add<DrawnBall>();
+    return node;
+}
 
 // One for each SHOT_ACCURACY, spread over the ball's flight.
 void AddAccuracyMarkers(Node& root, BallScript& ball) {
@@ -52,10 +63,7 @@ void AddRunUps(Node& marks, BowlerScript& bowler, std::size_t side) {
 
 void AddBall(Node& root, MatchActors& actors) {
     Node& node = root.AddChild("Ball", {0, 1, kReleaseZ}).SetTag(tag::kBall);
-    const Ref<render::MeshRenderer> model = cast::AddBallModel(node);
-    model->minScreenHeight = kLeastBallOnScreen;
-    model->castsShadow = false;
-    model->SetEnabled(false);
+    node.Add<render::MeshRenderer>().SetEnabled(false);  // has no mesh: it only tells the drawn ball when to show
     node.Add<render::Interpolated>();
 
     auto& sphere = node.Add<physics::SphereCollider>();
@@ -74,7 +82,7 @@ void AddBall(Node& root, MatchActors& actors) {
     ball.Range_Loft = kLoftedPower;
     ball.Range_Normal = kGroundPower;
     ball.PowerToHit = kVampirePower;
-    ball.ballTrail = node.AddChild("Trail").SetActive(false).Add<render::TrailRenderer>().node();
+    ball.ballTrail = AddDrawnBall(root).AddChild("Trail").SetActive(false).Add<render::TrailRenderer>().node();
     AddAccuracyMarkers(root, ball);
     actors.ball = ball;
 

@@ -10,6 +10,7 @@
 #include "presentation/camera_manager.h"
 #include "presentation/camera_placement_controller.h"
 #include "presentation/camera_system2.h"
+#include "presentation/delivery_dolly.h"
 #include "scenes/camera_moves.h"
 #include "scenes/match_officials.h"
 #include "scenes/match_scene_pieces.h"
@@ -27,6 +28,7 @@ constexpr float kPitchViewFov = 15;
 // For the delivery: high enough to see over the umpire, and far enough for the lens to keep both ends large.
 constexpr Vec3 kBehindBowlersArm{0, 11, -52};
 constexpr Vec3 kPitchAim{0, 0.4f, tuning::kStance.z};
+constexpr float kDollyShare = 0.33f;  // of the way to the batsman, which makes him half as large again
 
 // The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
 // their distance.
@@ -39,9 +41,10 @@ const std::vector<CamShotsData> kShotCameras = {
 };
 constexpr float kBowlersThrowFov = 17;
 
-// The view of the delivery holds for as long as the ball is in the picture; then the shot cameras take over.
-constexpr Vec3 kHeldViewCentre{0, 0, 4};
-constexpr Vec3 kHeldViewSize{4.4f, 7.6f, 29};
+// The view of the delivery holds for as long as the ball is near the batsman or the keeper; then the shot cameras take
+// over.
+constexpr Vec3 kHeldViewCentre{0, 0, 9.25f};
+constexpr Vec3 kHeldViewSize{4.4f, 7.6f, 18.5f};
 constexpr Vec3 kInfieldSize{70, 80, 70};
 
 constexpr Framing kFromBehindBatsman{{0, 3.2f, 17}, {0, 0.5f, 0}, 65};
@@ -59,7 +62,7 @@ BowlerCamConfig PitchView(CAM_POS marker) {
 BowlerCamConfig RunUpView(CAM_POS marker, float startFov, float rate) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
-            .headroom = 0.3f,
+            .headroom = 0.35f,
             .Start_FOV = startFov,
             .End_FOV = 3,
             .RateAtWhichFOVMove = rate,
@@ -70,7 +73,7 @@ CamSo MakeViews() {
     return {.groundView = {CAM_POS::SHOW_GROUND_VIEW, 48, CAM_TARGET::TOSS_UMPIRE},
             .walkIn = {CAM_POS::BATS_MAN_ENTRY, 30, CAM_TARGET::BATSMAN},
             .pitchView = {PitchView(CAM_POS::FAST_BOWLER_POS), PitchView(CAM_POS::SLOW_BOWLER_POS)},
-            .followBowler = {RunUpView(CAM_POS::FAST_BOWLER_POS, 17, 0.29f),
+            .followBowler = {RunUpView(CAM_POS::FAST_BOWLER_POS, 18, 0.31f),
                              RunUpView(CAM_POS::SLOW_BOWLER_POS, 13, 0.25f)},
             .ShotsCamData = kShotCameras,
             .walkOff = {CAM_POS::BATSMAN_OUT, 30, CAM_TARGET::BATSMAN},
@@ -89,8 +92,11 @@ Node& AddTarget(CameraSystem2& rig, Node& parent, CAM_TARGET kind, Vec3 position
 
 void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
     AddMarker(rig, markers, CAM_POS::SHOW_GROUND_VIEW, {42, 17, -64});
-    AddMarker(rig, markers, CAM_POS::FAST_BOWLER_POS, kBehindBowlersArm);
-    AddMarker(rig, markers, CAM_POS::SLOW_BOWLER_POS, kBehindBowlersArm);
+    auto& dolly = markers.AddChild("Dolly").Add<DeliveryDolly>();
+    dolly.camera = rig.node().Get<render::Camera>();
+    dolly.closest = (kPitchAim - kBehindBowlersArm) * kDollyShare;
+    AddMarker(rig, dolly.node(), CAM_POS::FAST_BOWLER_POS, kBehindBowlersArm);
+    AddMarker(rig, dolly.node(), CAM_POS::SLOW_BOWLER_POS, kBehindBowlersArm);
     AddMarker(rig, markers, CAM_POS::BATS_MAN_ENTRY, {-8, 1.5f, -6});
     AddMarker(rig, markers, CAM_POS::TOSS, cast::kTossSpot + Vec3{-1.1f, 1.5f, -4.2f});
 

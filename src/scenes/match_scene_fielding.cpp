@@ -41,6 +41,12 @@ constexpr float kDeadZoneHeight = 6;
 constexpr float kDeadZoneFromZ = -11;
 constexpr float kDeadZoneBehindKeeper = 1.5f;
 
+// A hand only says that it holds the ball, and `DrawnBall` goes there.
+Ref<Node> WithoutOwnBall(Ref<Node> hand) {
+    hand->Get<render::MeshRenderer>()->mesh = nullptr;
+    return hand;
+}
+
 void AddFieldSettings(Node& side, InGamecontroller& match) {
     for (const float mirror : {-1.0f, 1.0f}) {
         for (const FieldSetting& setting : FieldSettings()) {
@@ -75,7 +81,7 @@ FigureRenderers AddFielder(Node& side, InGamecontroller& match, const cast::Outf
 
     auto& fielder = node.Add<Fielder>();
     fielder.Fielder_Animator = figure.animator;
-    fielder.DummyballPosition = figure.ballInHand;
+    fielder.DummyballPosition = WithoutOwnBall(figure.ballInHand);
     fielder.NearPointToBall = side.AddChild("NearPointToBall");
     AddFielderColliders(fielder);
     match.Fielders.emplace_back(fielder);
@@ -94,8 +100,8 @@ FigureRenderers AddKeeper(Node& side, const cast::Outfit& outfit) {
     auto& keeper = node.Add<WicketKeeper>();
     keeper.Wicket_Keeper_Animator = figure.animator;
     keeper.bowlerReturnBackDelayBallPass = kSecondsForPass;
-    keeper.BallPositionLeftGlove = figure.ballInLeftGlove;
-    keeper.BallPositionRightGlove = figure.ballInRightGlove;
+    keeper.BallPositionLeftGlove = WithoutOwnBall(figure.ballInLeftGlove);
+    keeper.BallPositionRightGlove = WithoutOwnBall(figure.ballInRightGlove);
     keeper.m_BodyColliderSpin = AddTakeZone(node, "Take zone, standing up", kTakeZoneUp);
     keeper.m_BodyColliderFast = AddTakeZone(node, "Take zone, standing back", kTakeZoneBack).SetActive(false);
 

@@ -2,10 +2,13 @@
 
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/fielding/fielder.h"
 #include "modes/stadium_data.h"
 #include "presentation/camera_manager.h"
+#include "presentation/drawn_ball.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -22,8 +25,8 @@ bool Shows(const render::Camera& camera, Vec3 point) {
     return camera.IsEnabled() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains({seen.x, seen.y});
 }
 
-TEST(Cameras, BallIsOutOfThePictureOnlyForTheMomentBeforeTheCut) {
-    constexpr int kFramesBeforeCut = 10;
+TEST(Cameras, BallInPlayStaysInThePicture) {
+    constexpr int kFramesForACut = 1;
     for (const ePlayMode mode : {ePlayMode::BAT_ONLY, ePlayMode::BOWL_ONLY}) {
         TestMatch match({.plan = {.mode = mode}});
         int lostFor = 0, longest = 0, followed = 0;
@@ -39,8 +42,27 @@ TEST(Cameras, BallIsOutOfThePictureOnlyForTheMomentBeforeTheCut) {
         match.session.stepped.Remove(&longest);
 
         EXPECT_GT(followed, 0);
-        EXPECT_LE(longest, kFramesBeforeCut);
+        EXPECT_LE(longest, kFramesForACut);
     }
+}
+
+TEST(Cameras, DrawnBallFliesIntoTheHandWithoutABlinkOrAJump) {
+    StagedMatch match;
+    match.Bowl().Loft(OnGround(TheMatch().Fielders.front()->node().Position()), 3);
+    match.session.Step(kFramesPerSecond);
+    const Node& drawn = FindShared<DrawnBall>()->node();
+    const auto stepSmoothly = [&] {
+        const Vec3 before = drawn.Position();
+        match.session.Step();
+        EXPECT_TRUE(drawn.Get<render::MeshRenderer>()->IsEnabled());
+        EXPECT_LT(Distance(before, drawn.Position()), 1.2f);
+    };
+    for (int frame = 0; frame < 3 * kFramesPerSecond && TheBall().IsVisible(); ++frame) stepSmoothly();
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) stepSmoothly();
+
+    EXPECT_TRUE(std::ranges::any_of(TheMatch().Fielders, [&](const Ref<Fielder>& fielder) {
+        return Distance(fielder->DummyballPosition->Position(), drawn.Position()) < 0.1f;
+    }));
 }
 
 TEST(Cameras, ShotThatCrossesIntoTheNearHalfFarOutIsStillFollowed) {
