@@ -20,6 +20,7 @@ inline constexpr char kWheelWasSpun[] = "FirstTimeGacha";
 inline constexpr char kQuickMatchOffered[] = "QuickMatchSelected";  // the question whether to resume was asked
 inline constexpr char kTournamentOffered[] = "TournamentSelected";
 inline constexpr char kTournamentUnderWay[] = "ShowTournamentTeamSelectScreen";
+inline constexpr char kUncountedResult[] = "TournamentUncountedResult";  // paid, but not yet in the table
 inline constexpr char kTournamentSide[] = "TournamentplayerTeamIndex";
 inline constexpr char kTournamentOpponent[] = "TournamentOppenentTeamIndex";
 

@@ -34,6 +34,13 @@ void GameManager::OnTournamentButtonClick() {
     } else if (IsTournamentUnderWay()) {
         RestoreOversAndDifficulty();
         TournamentplayerTeamIndex = StoredEnum(key::kTournamentSide, eTeam::INDIA);
+        // The game was closed between a match's end and its summary's Next.
+        if (const auto result = StoredEnum(key::kUncountedResult, eMatchResult::WIP); result != eMatchResult::WIP) {
+            isPlayerTeamWin = result == eMatchResult::WIN;
+            isMatchDraw = result == eMatchResult::TIE;
+            setTournamentParameters();
+            return AfterTournamentMatch();
+        }
         JumpToSemiFinal();
         OpenTournamentRound();
     } else {
@@ -95,6 +102,7 @@ void GameManager::AfterTournamentMatch() {
     const bool fresh = Prefs::GetInt(kResultCountedKey) != 1;
     b_TournamentWinCountStatus = true;
     Prefs::SetInt(kResultCountedKey, 1);
+    Prefs::DeleteKey(key::kUncountedResult);
 
     const int played = playerTournamentRoundIndex;
     if (fresh && played > kSemiFinal) {

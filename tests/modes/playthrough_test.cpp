@@ -77,6 +77,24 @@ TEST_F(Playthrough, ATournamentReachesItsFinalWithARestartBetweenMatches) {
     EXPECT_FALSE(game->IsTournamentUnderWay());
 }
 
+TEST_F(Playthrough, ClosingTheGameOnATournamentResultDoesNotGiveTheMatchAgain) {
+    game.Press({"Tournament"});
+    game.session.Step(3 * kFramesPerSecond);
+    game.Press({"Play"});
+    ASSERT_NO_FATAL_FAILURE(PlayTo(MenuState::RESULT_SCREEN));
+    const auto column = game->isMatchDraw       ? GROUP_TABLE::TIED
+                        : game->isPlayerTeamWin ? GROUP_TABLE::WIN
+                                                : GROUP_TABLE::LOST;
+
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        game.Press({"Tournament"});
+        EXPECT_EQ(CurrentScreen(), MenuState::GROUP_STANDING);
+        EXPECT_EQ(game->playerTournamentRoundIndex, 1);
+        EXPECT_EQ(game->GroupTable[game->playerTeamGroupIndex][column], 1);
+    }
+}
+
 TEST_F(Playthrough, AChallengeLostPaysNothingAndItsRetryIsFree) {
     // As closing the game on an earlier result would have left it.
     Prefs::SetString("primaryObj", "true");

@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "core/live_event.h"
 #include "core/mode_handler.h"
+#include "core/stored_enum.h"
+#include "core/stored_keys.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_menus.h"
 #include "match/control/match_rules.h"
@@ -102,6 +104,12 @@ void InGamecontroller::calculateCoinsEarned() {
     const Payout payout = PayoutOf(*this);
     CoinsEarnedForMatch() = payout.coins;
     game.AddCoins(payout.coins, payout.source);
+
+    // Stored with the pay, so that closing the game on the result does not give the match a second time.
+    if (game.isPlayingTournament()) {
+        using enum eMatchResult;
+        StoreEnum(key::kUncountedResult, isMatchDraw ? TIE : isPlayerTeamWin ? WIN : LOSE);
+    }
 }
 
 void InGamecontroller::SetInningEndVariables() {
