@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "device/device.h"
 #include "plugins/prefs/plugins_cloud_pref.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/root/project_manager.h"
@@ -98,6 +99,31 @@ TEST_F(Root, QueuedActionsRunInOrderOnTheMainThreadPastOneThatFails) {
     EXPECT_EQ(engine.TakeFaults(), 1);
     engine.Step();
     EXPECT_EQ(ran, "abc");
+}
+
+TEST_F(Root, EveryPlatformTheDeviceCanClaimStartsTheLibrary) {
+    const std::pair<const char*, Plateform> cases[] = {
+        {"Android", Plateform::Android},
+        {"Desktop", Plateform::Android},
+        {"Tizen", Plateform::TIZEN},
+        {"TvOs", Plateform::TVOS_IOS},
+    };
+    for (const auto& [platform, expected] : cases) {
+        SCOPED_TRACE(platform);
+        Start({{"platform", platform}});
+        EXPECT_EQ(DeviceInfoManager::GetPlatform(), expected);
+        EXPECT_TRUE(PluginsManager::hasInitilized());
+        EXPECT_EQ(engine.TakeFaults(), 0);
+    }
+}
+
+TEST_F(Root, TheVariablesAnswerEvenWhenAskedBeforeTheLibraryHasStarted) {
+    device::Install();
+    bool answered = false;
+    GameBalancingPlugin::Initialize(
+        "English", false, [&] { answered = true; }, false);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(GameVariableAPI::GetVariableValue("VK_IMAGE_DAYS_DIFF_TO_DELETE", "15"), "15");
 }
 
 TEST_F(Root, TheDevicesIdIsMadeOnceAndALongOneIsCut) {

@@ -18,6 +18,17 @@ struct State {
     bool isAllRequiredFilesDownload = false;
 };
 
+// None, with the reason logged, on a platform that has no game id.
+MaybeText GameIdOf(const ProjectManager& project) {
+    try {
+        return project.GameId();
+    } catch (const std::exception& failure) {
+        Log::Warning("There is no game id to ask for the game variables, so each keeps its default: {}",
+                     failure.what());
+        return std::nullopt;
+    }
+}
+
 bool AreDownloaded(const std::optional<FileList>& files) {
     return !files || std::ranges::all_of(*files, &CDNFileInfo::isFileDownloaded);
 }
@@ -42,8 +53,12 @@ void GameBalancingPlugin::Initialize(const std::string& language, bool shouldDow
     DeviceInfoManager::language() = language;
     const ProjectManager& project = ProjectManager::Current();
     const Event<> subscribersOfThisStart = OnGameBalancingInitializeComplete();
-    GameVariableAPI::Initialize(project.GameId(), project.gameVariableApiUrl, shouldDownloadNewsFeedImages,
-                                subscribersOfThisStart, isNewsFeedsEnabled);
+    if (const MaybeText gameId = GameIdOf(project)) {
+        GameVariableAPI::Initialize(*gameId, project.gameVariableApiUrl, shouldDownloadNewsFeedImages,
+                                    subscribersOfThisStart, isNewsFeedsEnabled);
+    } else {
+        subscribersOfThisStart();  // without an id there is nothing to ask for, and the boot scene waits for this
+    }
     // Only now, so that the start above still saw the last run's version.
     VKPlayerPref::SetString(kBuildVersionKey, DeviceInfoManager::GetBuildVersion());
 }

@@ -19,9 +19,12 @@ bool IsListedIosDevice(const std::string& listPath, const std::string& logPrefix
 
 }  // namespace
 
+// A desktop that stands in for a phone is taken for an Android one, as the Windows editor is: on the platform None
+// the library has no game id, and could not start.
 Plateform Util::GetRuntimePlatform() {
     switch (Application::Platform()) {
-        case RuntimePlatform::Android: return Plateform::Android;
+        case RuntimePlatform::Android:
+        case RuntimePlatform::Desktop: return Plateform::Android;
         case RuntimePlatform::IPhone: return Plateform::IOS;
         case RuntimePlatform::Tizen: return Plateform::TIZEN;
         case RuntimePlatform::TvOs: return Plateform::TVOS_IOS;
