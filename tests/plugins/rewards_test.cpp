@@ -53,6 +53,9 @@ TEST_F(InboxTest, ListsWhatIsActiveOnTheServersClockInTheServersOrder) {
 
     Clock::AdvanceVirtual(600);
     EXPECT_EQ(IdsOf(Inbox::GetRewardList()), (Ids{1, 10, 4}));
+    Inbox::Rewards handedOver;
+    Inbox::GetRewardList([&](const Inbox::Rewards& rewards) { handedOver = rewards; });
+    EXPECT_EQ(IdsOf(handedOver), (Ids{1, 10, 4}));
     Clock::AdvanceVirtual(8000);
     EXPECT_FALSE(Inbox::GetRewardList());
 }

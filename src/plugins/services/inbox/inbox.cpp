@@ -60,8 +60,14 @@ void SaveLocalInboxData(const RewardList& rewards) {
     }
     JsonValue json;
     for (const auto& reward : rewards) json.Push(reward->ToStoredJson());
-    Logs::SaveServerResponse("Inbox_LocalData", json.Dump());
-    const bool saved = Store(json.Dump(), filePathLocalInbox());
+    const std::string text = json.Dump();
+    const MaybeText envelope = CryptoUtil::EncryptData(text);
+    if (IsEmpty(envelope)) {
+        Logs::Log("InboxSystem.SaveLocalInboxData->>Unbale to Encrypt, data: {}", text);
+        return;
+    }
+    Logs::SaveServerResponse("Inbox_LocalData", text);
+    const bool saved = Util::WriteFile(filePathLocalInbox(), *envelope, false);
     Logs::Log("InboxSystem.SaveLocalInboxData->>Saved to file, result: {}", ToText(saved));
 }
 
@@ -171,6 +177,10 @@ Inbox::Rewards Inbox::GetRewardList() {
     std::erase_if(rewards, std::not_fn(&Reward::IsActive));
     PluginsCloudPref::DeleteExpiredInboxData();
     return rewards.empty() ? std::nullopt : Rewards(rewards);
+}
+
+void Inbox::GetRewardList(const std::function<void(const Rewards&)>& callback) {
+    if (callback) callback(GetRewardList());
 }
 
 std::shared_ptr<Reward> Inbox::GetReward(std::int64_t rewardId) {

@@ -23,6 +23,8 @@ public:
 
     /// Those that are active now.
     static Rewards GetRewardList();
+    /// The same, handed over at once. Nothing is called without a callback.
+    static void GetRewardList(const std::function<void(const Rewards&)>& callback);
     static std::shared_ptr<Reward> GetReward(std::int64_t rewardId);
     static int GetNewRewardCount();
     static void CollectAllRewards();
