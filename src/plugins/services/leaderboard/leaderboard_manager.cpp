@@ -153,7 +153,16 @@ void LeaderboardManager::GetFriendsLeaderboardDataFromFacebook(const std::string
 Rows LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory category, LeaderBoardType period) {
     constexpr const char* kLog = "LeaderboardManager.GetLeaderboardFromCache()->>";
     Logs::Log("{}Fetching Leaderboard for lbCategory: {}, lbType: {}", kLog, category, period);
-    const Rows& rows = PerRun<State>().leaderboardDataDict[category][period];
+    Rows rows;
+    const auto& cache = PerRun<State>().leaderboardDataDict;
+    if (const auto boards = cache.find(category); boards != cache.end()) {
+        const auto list = boards->second.find(period);
+        if (list == boards->second.end()) {
+            Logs::Log("{}Exception: no {} list of {} has been fetched", kLog, period, category);
+        } else {
+            rows = list->second;
+        }
+    }
     Logs::Log("{}Returning Count: {}", kLog, rows.size());
     return rows;
 }
