@@ -19,6 +19,13 @@ constexpr const char* KEY_JSON_DEVELOPER_DATA = "developerData";
 constexpr const char* KEY_JSON_ERROR_CODE = "code";
 constexpr const char* KEY_JSON_ERROR_MSG = "message";
 
+// Read, and logged, when a run first redeems a code.
+struct Endpoint {
+    std::string url = DeviceSettings::Get("redeemHost", "https://api.wickmere.invalid") + "/vkgamesapi/redeemReward";
+
+    Endpoint() { Logs::Log("Url for Reedem reward API: {}", url); }
+};
+
 // A code is as good as money, so it never reaches the log.
 void LogMasked(const std::string& line, const ReedemRewardData& result) {
     Logs::Log(result.Id().empty() ? line : ReplaceAll(line, result.Id(), "***"));
@@ -31,11 +38,8 @@ net::Request RequestAbout(const ReedemRewardData& result, bool isAcknowledgement
         {KEY_JSON_REDEEM_ID, result.Id()},
     };
     if (!isAcknowledgement) body.emplace_back(KEY_JSON_REQUEST_TYPE, "reedemReward");
-    const std::string url =
-        DeviceSettings::Get("redeemHost", "https://api.wickmere.invalid") + "/vkgamesapi/redeemReward";
-    Logs::Log("Url for Reedem reward API: {}", url);
     LogMasked("Data To Send: " + Json::Serialize(body), result);
-    return JsonPostRequest(url, Json::Serialize(body));
+    return JsonPostRequest(PerRun<Endpoint>().url, Json::Serialize(body));
 }
 
 // A reply that cannot be read leaves the result as it was.
