@@ -37,12 +37,13 @@ void VKPokktManager::OnFirstFrame() {
 }
 
 void VKPokktManager::PreloadAd(const std::string& screenId) {
-    if (!cached.contains(screenId) && beingCached.insert(screenId).second) Client()->Cache(screenId);
+    if (!adCachedStatusDict.contains(screenId) && adCacheProgressDict.insert(screenId).second)
+        Client()->Cache(screenId);
 }
 
 bool VKPokktManager::IsCachedOrAsk(const std::string& screenId) {
     PreloadAd(screenId);
-    return cached.contains(screenId);
+    return adCachedStatusDict.contains(screenId);
 }
 
 void VKPokktManager::Show(AdType type, const std::string& screenId) {
@@ -55,9 +56,9 @@ void VKPokktManager::Show(AdType type, const std::string& screenId) {
 void VKPokktManager::OnNotice(const PokktNotice& notice) {
     plugins::Logs::Log("VKPokktManager->>{} for {}: {} {}", notice.kind, notice.screenId, ToText(notice.ok),
                        notice.error);
-    if (notice.kind == CachingResult) beingCached.erase(notice.screenId);
-    if (notice.kind != Closed && notice.kind != Clicked) cached.erase(notice.screenId);
-    if (notice.kind == CachingResult && notice.ok) cached.insert(notice.screenId);
+    if (notice.kind == CachingResult) adCacheProgressDict.erase(notice.screenId);
+    if (notice.kind != Closed && notice.kind != Clicked) adCachedStatusDict.erase(notice.screenId);
+    if (notice.kind == CachingResult && notice.ok) adCachedStatusDict.insert(notice.screenId);
     if (notice.kind == DisplayedResult) PreloadAd(notice.screenId);
     if (notice.screenId == shownScreenId) OnNoticeOfShow(notice);
 }

@@ -33,7 +33,8 @@ private:
     void OnNotice(const PokktNotice& notice);
     void OnNoticeOfShow(const PokktNotice& notice);
 
-    std::set<std::string> cached, beingCached;
+    // Screen ids whose advert can be shown, and those whose caching has been asked and not yet answered.
+    std::set<std::string> adCachedStatusDict, adCacheProgressDict;
     std::string shownScreenId;
 };
 
