@@ -2,6 +2,7 @@
 #include "plugins/platform/android_native_manager.h"
 #include "plugins/platform/vk_progress_bar.h"
 #include "plugins/prefs/vk_player_pref.h"
+#include "plugins/services/analytics/vk_firebase_manager.h"
 #include "plugins/services/location/vk_location_manager.h"
 #include "support/test_library.h"
 #include "support/widgets.h"
@@ -128,6 +129,43 @@ TEST_F(Device, TheOffersServiceHearsOfEachThingOnceHoweverOftenItIsStarted) {
     engine.Step();
     EXPECT_FALSE(VK_GOWManager::Instance().IsGOWInitialized());
     EXPECT_EQ(VKPlayerPref::GetString("VK_GOW_PUSH_TOKEN"), "token-1");
+}
+
+// The arguments of the last call of a device method whose name ends so, after the activity; none without a call.
+std::optional<JsonValue::Array> LastCallOf(std::string_view method) {
+    std::optional<JsonValue::Array> arguments;
+    for (const JsonValue& entry : Journal::Take()) {
+        if (entry["kind"].AsString() == "platform" && entry["call"].AsString().ends_with(method)) {
+            arguments = JsonValue::Array(entry["arguments"].AsArray().begin() + 1, entry["arguments"].AsArray().end());
+        }
+    }
+    return arguments;
+}
+
+TEST_F(Device, TheNightConfigurationReachesOnlyAnAndroidDeviceAndWithoutBackslashes) {
+    server.On("/variables", Enciphered(R"({"gameVariables": {"vk_night_push_config_data": "{\\\"from\\\": 22}"}})"));
+    const struct {
+        const char* platform;
+        bool isSent;
+    } cases[] = {{"Android", true}, {"Tizen", true}, {"TvOs", false}};
+    for (const auto& [platform, isSent] : cases) {
+        SCOPED_TRACE(platform);
+        Start({{"platform", platform}});
+        Journal::Take();
+        VKPushNotification::RegisterForPushNotification();
+        const auto sent = LastCallOf(".updateNotificationConfigData");
+        ASSERT_EQ(sent.has_value(), isSent);
+        if (sent) EXPECT_EQ(sent->back().AsString(), R"({"from": 22})");
+    }
+}
+
+TEST_F(Device, AnAnalyticsEventWithoutParametersGoesOutAsAnEmptyObjectAndOneWithoutANameNotAtAll) {
+    Start();
+    Journal::Take();
+    VKFirebaseManager::LogFirebaseAnalyticEvent("User_Age");
+    EXPECT_EQ(LastCallOf(".logFirebaseEvent"), (JsonValue::Array{"User_Age", "{}"}));
+    VKFirebaseManager::LogFirebaseAnalyticEvent("", {{"Age", 12}});
+    EXPECT_FALSE(LastCallOf(".logFirebaseEvent"));
 }
 
 TEST_F(Device, EventsWaitInABoundedSpoolUntilThereIsAnAddressToSendThemTo) {
