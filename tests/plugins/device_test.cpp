@@ -131,6 +131,31 @@ TEST_F(Device, TheOffersServiceHearsOfEachThingOnceHoweverOftenItIsStarted) {
     EXPECT_EQ(VKPlayerPref::GetString("VK_GOW_PUSH_TOKEN"), "token-1");
 }
 
+TEST_F(Device, ALastKnownPlaceIsKeptUntilAnotherThatIsNotNowhere) {
+    struct Reader final : LocationReader {
+        MaybeText GetUserLastKnownLocation() override { return place; }
+        MaybeText place;
+    };
+    Start();
+    auto owned = std::make_unique<Reader>();
+    Reader& reader = *owned;
+    VKLocationManager::SetReader(std::move(owned));
+    EXPECT_EQ(VKLocationManager::GetUserLocation().latitude, 0);
+
+    const struct {
+        const char* place;
+        double latitude;
+    } cases[] = {{R"({"latitude": -34.6, "longitude": -58.4, "locality": "Buenos Aires"})", -34.6},
+                 {R"({"latitude": 0, "longitude": 0})", -34.6},
+                 {"not a place", -34.6},
+                 {R"({"latitude": 51.5, "longitude": 0})", 51.5}};
+    for (const auto& [place, latitude] : cases) {
+        SCOPED_TRACE(place);
+        reader.place = place;
+        EXPECT_EQ(VKLocationManager::GetUserLocation().latitude, latitude);
+    }
+}
+
 // The arguments of the last call of a device method whose name ends so, after the activity; none without a call.
 std::optional<JsonValue::Array> LastCallOf(std::string_view method) {
     std::optional<JsonValue::Array> arguments;
