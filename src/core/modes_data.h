@@ -104,7 +104,7 @@ struct ModesSaveData {
     game::ChallengesData ChallengesData;
     RECORD_FIELDS(TournamentData, QuickMatchData, ChallengesData)
 
-    // Why the tournament could not be played from this data, or "".
+    // Why a tournament or a quick match could not be played from this data, or "".
     std::string Problem() const;
 };
 

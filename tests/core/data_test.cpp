@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/daily_bonus_data.h"
 #include "core/data_manager.h"
 #include "core/fielder_ai_data.h"
@@ -99,15 +101,42 @@ TEST(DownloadedData, ReplacesThePackedCopyAndItsKeysAreCaseSensitive) {
     EXPECT_TRUE(game->m_LocalPNDataList()[0].m_IsActive);
 }
 
+// The packed modes, with one change, as a server might send them.
+std::string ModesWith(const std::function<void(ModesSaveData&)>& change) {
+    TestGame packed;
+    ModesSaveData modes = ModeHandler::SharedInstance()->ModesData.data;
+    change(modes);
+    return ToJson(modes).Dump();
+}
+
 TEST(DownloadedData, ADamagedFileIsLoggedAndThePackedCopyPlays) {
+    const std::string withoutCityBatting = ModesWith([](ModesSaveData& modes) {
+        std::erase_if(modes.QuickMatchData.EntryFeeListZQP,
+                      [](const ModeEntryInfo& entry) { return entry.PlayMode == ePlayMode::BAT_ONLY; });
+    });
+    const std::string withAnUnknownEntry = ModesWith([](ModesSaveData& modes) {
+        for (ModeEntryInfo& mode : modes.QuickMatchData.EntryFeeListZQP) {
+            for (DifficultyEntryInfo& difficulty : mode.DifficultyEntryInfoList) {
+                for (OverEntryInfo& overs : difficulty.OverEntryInfoList)
+                    overs.m_EntryInfo.entryType = static_cast<eEntryType>(7);
+            }
+        }
+    });
+    const std::string withoutHardTournaments = ModesWith([](ModesSaveData& modes) {
+        std::erase_if(modes.TournamentData.EntryFeeListTournament,
+                      [](const DifficultyEntryInfo& entry) { return entry.Difficulty == eDifficulty::HARD; });
+    });
     const std::pair<std::string, std::string> files[] = {
         {"ModesData.txt", "{ not JSON"},
         {"ModesData.txt", R"({"TournamentData": {"QualifiedTeams": [{"Team": 0}]}})"},
+        {"ModesData.txt", withoutCityBatting},
+        {"ModesData.txt", withAnUnknownEntry},
+        {"ModesData.txt", withoutHardTournaments},
         {"TeamsData.txt", R"({"WQMTeams": [{"Team": 0, "Characters": [{"CharacterName": "Alone"}]}]})"},
         {"StadiumData.txt", R"({"StadiumCollection": 7})"},
     };
     for (const auto& file : files) {
-        SCOPED_TRACE(file.second);
+        SCOPED_TRACE(fmt::format("row {}: {:.60}", &file - files, file.second));
         TestGame game({.downloads = {file}});
         EXPECT_TRUE(Journalled("log", file.first + " is damaged"));
         game.Press({"Quick Match", "Play", "Play DELHI"});
