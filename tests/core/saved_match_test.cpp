@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menus/ui_menu_controller.h"
 #include "support/engine/test_engine.h"
 #include "support/test_game.h"
 
@@ -56,6 +57,28 @@ TEST(SavedMatch, DecliningKeepsItsRunsAndIsNotAskedAgain) {
     game.Back();
     game.Press({"Quick Match"});
     EXPECT_FALSE(game.Shows("previous quick match"));
+}
+
+TEST(SavedMatch, AnEarlierVersionsPlayModeFlagsAreReadOnceAndTheLastSetOneWins) {
+    TestGame game({.prefs = {{"QisBattingOnly", 1}, {"QisBowlingOnly", 0}, {"QisBattingBowling", 1}}});
+    game->DataPrefix = prefix::kQuickMatch;
+    game->GetCurrentPlayMode();
+
+    EXPECT_EQ(game->CurrPlayMode, ePlayMode::BAT_AND_BOWL);
+    EXPECT_EQ(Prefs::GetInt("QSelectedPlayMode"), ToInt(ePlayMode::BAT_AND_BOWL));
+    for (const char* older : {"QisBattingOnly", "QisBowlingOnly", "QisBattingBowling"})
+        EXPECT_FALSE(Prefs::HasKey(older));
+}
+
+TEST(SavedMatch, AGroundSetByTheServerSkipsTheChoiceAndIsStoredForTheMatch) {
+    TestGame game;
+    game->iDefaultStadiumIndexToSkipSelection = ToInt(eStadium::MUMBAI);
+    game.Press({"Quick Match", "Play"});
+    game.AwaitMatch();
+
+    EXPECT_EQ(Scenes::ActiveName(), "Mumbai");
+    EXPECT_EQ(Prefs::GetInt("QGroundIndex"), ToInt(eStadium::MUMBAI));
+    EXPECT_EQ(std::ranges::count(UIMenuController::BackList(), MenuState::STADIUM_SELECTION), 0);
 }
 
 }  // namespace
