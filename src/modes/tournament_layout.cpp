@@ -31,6 +31,14 @@ void AddSides(Tournament& screen, const View& panel) {
     group.loop = group.scale = group.clampCenter = true;
     group.spacing = 20;
     group.speedFactor = 2600;
+    // Shields shrink away from the middle, and fade out before the list's edge cuts them into slivers.
+    group.blendScale = [](float distance) {
+        constexpr float kFadeFrom = 0.8f, kGoneAt = 0.95f;  // half widths of the list
+        const float shrunk = 1 - 0.6f * Clamp01(distance);
+        // Never quite nothing: a box scaled to nothing would take every tap on the list.
+        constexpr float kLeast = 0.01f;
+        return shrunk * std::max(Clamp01((kGoneAt - distance) / (kGoneAt - kFadeFrom)), kLeast);
+    };
     group.OnFocus.Add(&screen, &Tournament::OnFocus);
     for (const eTeam team : AllValues<eTeam>()) {
         if (!PoolOf(eTournament::WQM).Holds(team)) continue;
