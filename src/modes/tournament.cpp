@@ -28,6 +28,7 @@ void Tournament::OnEnterState() {
 }
 
 void Tournament::OnEnable() {
+    m_WalletBalance->text = WalletText();
     ui::RestartById(m_AnimationList, kEnterTween);
     LoadBanner("Banner_TournamentTeam");
     SetDefaultToggle();

@@ -9,7 +9,7 @@ class ToggleHandler;
 // Starts a new tournament: the side, the overs and the difficulty. Each visit begins at three overs and easy.
 class Tournament : public EntryScreen {
 public:
-    Ref<ui::Text> m_TeamName;
+    Ref<ui::Text> m_TeamName, m_WalletBalance;
     Ref<ToggleHandler> m_DefaultOver, m_DefaultDifficulty;
 
     static Ref<Tournament> Instance();

@@ -67,6 +67,8 @@ void LayOutTournament(Node& root) {
     auto& screen = root.Add<Tournament>();
     const Page page(root, "TOURNAMENT");
     page.AddBack();
+    // The entry may cost coins, so the balance shows as on the other set-up screens.
+    screen.m_WalletBalance = page.AddWallet();
 
     const View sides = page.body.Panel("Team").Band(Top, 12, 344, 40);
     AddSides(screen, sides);
