@@ -8,7 +8,9 @@ namespace {
 
 using namespace theme;
 
-constexpr const char* kPictureOfDay[kBonusDays] = {"coin", "coin", "coins", "coins", "coins", "coins", "chest"};
+// The pile grows with the reward, day by day, up to the chest.
+constexpr const char* kPictureOfDay[kBonusDays] = {"coin",  "coinpair", "coinstack", "coinstacks",
+                                                   "coins", "coinheap", "chest"};
 
 void AddDay(DailyBonus& screen, const View& row, int day) {
     const View view = row.Panel(fmt::format("Day{}", day + 1)).Size(158, 330).Outline(kAccent, 4);
