@@ -20,7 +20,8 @@ void LayOutEntry(Node& node) {
     const View view = View(node).Size(330, 480);
     view.Panel("Face");
     entry.ObjectiveTitle = view.Bar("Plate", kSteel).Band(Top, 16, 54, 22).Heading("Title", "", 38);
-    entry.MainObjective = view.Heading("Main", "", 42).Band(Top, 80, 100, 36).Wrap().Tint(kAccent);
+    // Narrow enough that "IN 24 BALLS" keeps together on the second line.
+    entry.MainObjective = view.Heading("Main", "", 42).Band(Top, 80, 100, 46).Wrap().Tint(kAccent);
     view.Label("BonusCaption", "BONUS TASKS", 15).Band(Top, 186, 22, 20).Align(Left).Bold().Tint(kMuted);
     entry.Objective1 = AddBonusLine(view, "First", 212);
     entry.Objective2 = AddBonusLine(view, "Second", 268);
