@@ -9,7 +9,8 @@ using namespace theme;
 
 View AddBonusLine(const View& card, const std::string& name, float y) {
     const View line = card.Shape(name, kWhite.WithAlpha(0.07f)).Round(8).Band(Top, y, 50, 16);
-    const View text = line.Label("Text", "", 19).Fill(48, 2, 8, 2).Align(Left).Wrap();
+    // One line, shrunk a little if need be: two lines do not fit the strip.
+    const View text = line.Label("Text", "", 19).Fill(48, 2, 8, 2).Align(Left);
     line.Icon(icon::kStar, 26).At(Left, 12, 0, 26, 26).Tint(kAccent);
     return text;
 }
