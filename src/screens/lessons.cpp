@@ -106,7 +106,8 @@ Ref<Node> AddShotArea(const View& screen, std::string name, Vec2 point, std::str
     const View area = AtScreenPoint(screen.Shape(std::move(name), kInk.WithAlpha(0.7f)), point, {124, 124});
     area.Round(62).Outline(kAccent, 4).Icon(glyph, 64);
     area.node().Add<TouchArea>();
-    hand = AddTappingHand(area).Hidden();
+    // The finger taps the button's rim, so that the arrow of the shot stays in sight.
+    hand = AddTappingHand(area.Group("Rim").At(BottomRight, -22, -22, 0, 0)).Hidden();
     return area;
 }
 
