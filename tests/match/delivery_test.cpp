@@ -210,5 +210,17 @@ TEST(Running, CompletedRunScoresAndChangesEndsButOneTurnedBackDoesNeither) {
     EXPECT_EQ(TheMatch().CurrentMatchRuns, 4);
 }
 
+TEST(Running, NonStrikersFlourishesKeepTheStateBeforeHisWalkIn) {
+    TestMatch match;
+    Runner& runner = TheRunner();
+    runner.setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
+    runner.setCurrentStateTo(BATSMAN_STATES::ENTRANCE_WALK);
+    for (int flourish = 0; flourish < 12; ++flourish) {
+        SCOPED_TRACE(flourish);
+        runner.PlayNextEntranceAnim();
+        EXPECT_EQ(runner.prevState, BATSMAN_STATES::IDLE_STAND);
+    }
+}
+
 }  // namespace
 }  // namespace wick::game

@@ -168,7 +168,8 @@ void Runner::PlayNextEntranceAnim() {
     if (next == currentState || next == prevState || std::ranges::count(strikersFlourishes, next) > 0)
         next = ENTRANCE_WALK;
 
-    prevState = std::exchange(currentState, next);
+    // Unlike the striker, he keeps as his previous state the one from before the walk-in.
+    currentState = next;
     ShowState();
     const float seconds = next == ENTRANCE_WALK ? Random::Range(0.1f, 0.5f) : Random::Range(2.0f, 3.5f);
     CallAfter(seconds, kNextEntranceClip, [this] { PlayNextEntranceAnim(); });
