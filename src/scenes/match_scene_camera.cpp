@@ -62,7 +62,7 @@ BowlerCamConfig PitchView(CAM_POS marker) {
 BowlerCamConfig RunUpView(CAM_POS marker, float startFov, float rate) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
-            .headroom = 0.35f,
+            .headroom = 0.28f,
             .Start_FOV = startFov,
             .End_FOV = 3,
             .RateAtWhichFOVMove = rate,
