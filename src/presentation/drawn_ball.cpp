@@ -1,10 +1,15 @@
 #include "presentation/drawn_ball.h"
 
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/render/interpolated.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "match/control/in_game_controller.h"
 #include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "match/delivery/batsman_state_data.h"
+#include "match/fielding/event_frame_info.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
 #include "match/roles.h"
@@ -34,6 +39,16 @@ Ref<Node> HoldingHand() {
         if (ShowsBall(*fielder->DummyballPosition)) return fielder->DummyballPosition;
     }
     return nullptr;
+}
+
+// Until the stroke's hit frame, or one frame when that is not known.
+float SecondsToTheHit() {
+    const BatsmanScript& striker = TheStriker();
+    const BatsmanStateData* row = TheGame().m_BatsmanStateData->Find(striker.currentState);
+    const anim::ClipRef clip = striker.Player ? striker.Player->CurrentClip() : nullptr;
+    if (!row || !clip) return 0;
+    const float played = clip->length * striker.Player->CurrentState().normalizedTime;
+    return ClipSeconds(row->m_HitFrame) - played;
 }
 
 Ref<Node> TakingHand() {
@@ -90,7 +105,7 @@ void DrawnBall::OnLateUpdate() {
     } else if (hand) {
         node().SetPosition(holder || isHeld ? InHand() : BeingGathered());
     } else if (isOnBat) {
-        node().SetPosition(Lerp(node().Position(), ball.Position(), kSettlingShare));
+        node().SetPosition(ToTheBat());
     }
     wasFlying = isFlying;
     model->SetEnabled(isFlying || hand || isOnBat);
@@ -112,6 +127,17 @@ Vec3 DrawnBall::InFlight(Vec3 ball, Vec3 travel) {
     offset += MoveTowards(Vec3{}, missing - heading * ahead, bend);
     offset += heading * Clamp(ahead, hand ? -flown - bend : -bend, bend);
     return ball + offset;
+}
+
+// The shot's collider stops the match ball a little before the bat, which sends it off from its middle at the hit
+// frame. Meanwhile this one carries on to meet the bat there, rather than hanging in the air.
+Vec3 DrawnBall::ToTheBat() const {
+    const BallScript& ball = TheBall();
+    const Ref<Node> middle = TheStriker().pos;
+    if (!ball.isUsedBatPos || !TheGame().UseNewBatCollision() || !middle)
+        return Lerp(node().Position(), ball.Position(), kSettlingShare);
+    const float share = Clamp01(Time::Delta() / std::max(SecondsToTheHit(), Time::Delta()));
+    return Lerp(node().Position(), Drawn(*middle), share);
 }
 
 Vec3 DrawnBall::BeingGathered() const {

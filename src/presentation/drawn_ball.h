@@ -21,6 +21,7 @@ public:
 
 private:
     Vec3 InFlight(Vec3 ball, Vec3 travel);
+    Vec3 ToTheBat() const;
     Vec3 BeingGathered() const;
     Vec3 InHand();
     Vec3 MeetingPoint(Vec3 ball) const;
