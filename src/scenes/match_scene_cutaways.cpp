@@ -66,12 +66,12 @@ CameraMove WalkOffMove() {
              {batsman(-1.9f, 1.1f, 8.2f), batsman(0, 1.05f, 3.2f), 28}}};
 }
 
-// Wide enough for both arms above his head.
+// Wide enough for both arms above his head, and aimed low enough that the call's banner, across the bottom quarter
+// of the picture, covers no more than his shins.
 CameraMove UmpireMove() {
     const Walk umpire{kUmpireSpot, 0};
     return {
-        4,
-        {{umpire(0.5f, 1.45f, 4.4f), umpire(0, 1.35f, 0), 34}, {umpire(0.2f, 1.45f, 4.1f), umpire(0, 1.38f, 0), 34}}};
+        4, {{umpire(0.5f, 1.45f, 4.4f), umpire(0, 1.1f, 0), 38}, {umpire(0.2f, 1.45f, 4.1f), umpire(0, 1.12f, 0), 38}}};
 }
 
 render::Camera& AddCutaway(Node& parent, const std::string& name, const std::vector<CameraMove>& moves) {
