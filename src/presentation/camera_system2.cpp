@@ -17,8 +17,8 @@ constexpr int kStartUpScene = 1;
 
 // Closing in on whoever has the ball. The rates are shares of the way a second.
 constexpr float kTurnRate = 4;
-constexpr float kCloseUpRate = 2;
-constexpr float kCloseUpHeight = 7;  // metres from the bottom of the picture to the top
+constexpr float kCloseUpRate = 5;
+constexpr float kCloseUpHeight = 5.5f;  // metres from the bottom of the picture to the top
 
 // From the centre of the ground, in metres.
 constexpr float kShotCameraFrom = 5;
