@@ -131,6 +131,7 @@ Routine Fielder::PrepareCatch(int iFrame, Vec3 pos, bool isBallGroundedSimulate)
     CatchPlan plan = PlanCatch(DecideCatchState(pos, isBallGroundedSimulate, true), pos);
     if (plan.distFromBall >= kPlainReach + ExtraReach(plan.state)) {
         co_await Seconds(static_cast<float>(plan.iFrameDelay - 1) * kFixedStep);
+        LookAtTowardsPosition(TheBall().Position());
         isCatchNotPossible = true;
         co_return;
     }
@@ -181,9 +182,11 @@ void Fielder::PlaceForCatch(const CatchPlan& plan) {
     float toCover = plan.distFromBall;
     if (plan.IsSideways()) {
         // He stands off to one side, and a little too far off for a drop.
+        const float across = plan.point.x - node().Position().x;
         const float reach = ExtraReach(plan.state) * (TheBall().isCatchDropped ? kDroppedReachFactor : 1);
-        stand.x -= std::copysign(reach, plan.point.x - node().Position().x);
-        toCover -= reach;
+        const float offset = across == 0 ? 0 : std::copysign(reach, across);
+        stand.x -= offset;
+        toCover -= std::abs(offset);
     } else if (IsCatchDropState(plan.state)) {
         const float overrun = plan.state == CATCH_DROP_1 ? 1.2f : 0.4f;
         stand = wick::MoveTowards(stand, OnGround(TheBall().Position()), overrun);
