@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/vk_analytics_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "match/control/in_game_controller.h"
@@ -26,7 +27,13 @@ constexpr float kFullLength = 7.6f;  // metres from the batsman; a ball that pit
 
 enum HintText { kMovement, kLoft, kSwipe, kTap };
 
-Ref<BatsManHandTutorial> theInstance;
+// One a run, so that a game started again in the same process finds its own.
+Ref<BatsManHandTutorial>& TheInstance() {
+    struct Holder {
+        Ref<BatsManHandTutorial> instance;
+    };
+    return PerRun<Holder>().instance;
+}
 
 bool WentDown(const Node& area) {
     return area.Get<TouchArea>()->WentDown();
@@ -39,11 +46,11 @@ bool IsClockStopped() {
 }  // namespace
 
 Ref<BatsManHandTutorial> BatsManHandTutorial::Instance() {
-    return theInstance;
+    return TheInstance();
 }
 
 void BatsManHandTutorial::OnCreate() {
-    theInstance = this;
+    TheInstance() = this;
 }
 
 void BatsManHandTutorial::OnFirstFrame() {

@@ -2,6 +2,7 @@
 
 #include "core/firebase_analytics_manager.h"
 #include "core/vk_analytics_manager.h"
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "match/control/in_game_controller.h"
@@ -13,16 +14,22 @@ namespace {
 
 constexpr char kTaughtKey[] = "NoOfBallTutorial";
 
-Ref<BowlingHandTutorial> theInstance;
+// One a run, so that a game started again in the same process finds its own.
+Ref<BowlingHandTutorial>& TheInstance() {
+    struct Holder {
+        Ref<BowlingHandTutorial> instance;
+    };
+    return PerRun<Holder>().instance;
+}
 
 }  // namespace
 
 Ref<BowlingHandTutorial> BowlingHandTutorial::instance() {
-    return theInstance;
+    return TheInstance();
 }
 
 void BowlingHandTutorial::OnCreate() {
-    theInstance = this;
+    TheInstance() = this;
 }
 
 void BowlingHandTutorial::OnFirstFrame() {

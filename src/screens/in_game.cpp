@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/navigation.h"
+#include "engine/base/per_run.h"
 #include "match/control/in_game_controller.h"
 #include "match/roles.h"
 #include "menus/theme/view.h"
@@ -15,7 +16,13 @@ using namespace theme;
 
 namespace {
 
-Ref<InGame> theInstance;
+// One a run, so that a game started again in the same process finds its own.
+Ref<InGame>& TheInstance() {
+    struct Holder {
+        Ref<InGame> instance;
+    };
+    return PerRun<Holder>().instance;
+}
 
 INGAME_STATES NextState(const InGamecontroller& match) {
     if (!match.isBattingBowling && !TheGame().isPlayingTournament()) return INGAME_STATES::TARGET_SCREEN;
@@ -25,11 +32,11 @@ INGAME_STATES NextState(const InGamecontroller& match) {
 }  // namespace
 
 Ref<InGame> InGame::instance() {
-    return theInstance;
+    return TheInstance();
 }
 
 void InGame::OnCreate() {
-    theInstance = this;
+    TheInstance() = this;
 }
 
 void InGame::EnableEntireGroundPanel(bool show) {

@@ -1,5 +1,6 @@
 #include "screens/toss_manager_for_new_ui.h"
 
+#include "engine/base/per_run.h"
 #include "engine/ui/image.h"
 #include "match/control/in_game_controller.h"
 #include "match/roles.h"
@@ -8,7 +9,13 @@
 namespace wick::game {
 namespace {
 
-Ref<TossManagerForNewUI> theInstance;
+// One a run, so that a game started again in the same process finds its own.
+Ref<TossManagerForNewUI>& TheInstance() {
+    struct Holder {
+        Ref<TossManagerForNewUI> instance;
+    };
+    return PerRun<Holder>().instance;
+}
 
 /// True when the button has been tapped.
 bool WorkButton(ui::Image& button, const char* resting, const char* pressed) {
@@ -21,11 +28,11 @@ bool WorkButton(ui::Image& button, const char* resting, const char* pressed) {
 }  // namespace
 
 Ref<TossManagerForNewUI> TossManagerForNewUI::Instance() {
-    return theInstance;
+    return TheInstance();
 }
 
 void TossManagerForNewUI::OnFirstFrame() {
-    theInstance = this;
+    TheInstance() = this;
 }
 
 void TossManagerForNewUI::Update1() {
