@@ -60,6 +60,22 @@ TEST(FieldingRules, BoostersOverruleTheLawsOnACatchAndTheBatsmansComesFirst) {
     EXPECT_EQ(JudgeCatch({true, false, false, true, true}), CatchVerdict::NotOut);
 }
 
+TEST(FieldingRules, DropGrowsWithEveryChanceHeldAndJumpsOnceTheCatchesAreMany) {
+    const CatchDropInfo tuning{.m_Const1 = 1, .m_Const2 = 10, .m_Const3 = 0.25f, .m_MaxCatches = 4};
+    const struct {
+        int chancesSinceLastDrop, catchesHeld;
+        float expected;
+    } cases[] = {
+        {10, 0, 3}, {9, 0, 2.5f}, {11, 3, 3.6f}, {10, 4, 3.25f}, {10, 5, 3.25f}, {0, 0, 3 * std::pow(1.2f, -10.0f)},
+    };
+    for (const auto& [chances, held, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} chances, {} held", chances, held));
+        EXPECT_NEAR(DropChance(tuning, chances, held), expected, 1e-5f);
+    }
+    // Without a scale every chance goes down.
+    EXPECT_GE(DropChance({.m_MaxCatches = 100}, 1, 0), 1);
+}
+
 TEST(FieldingRules, KeeperCoversMoreGroundStandingBack) {
     EXPECT_EQ(ChooseKeeperMove(0.5f, false), KeeperMove::Stay);
     EXPECT_EQ(ChooseKeeperMove(-2, false), KeeperMove::Dive);
