@@ -124,6 +124,20 @@ TEST(Resume, QuitDuringTheSixthBallEndsTheOverOnceAfterTheResume) {
     EXPECT_NE(TheGame().BowlerIndex, bowler);
 }
 
+TEST(Resume, LeavingWhileTheBallIsInTheAirCountsItOnceForTheOverAndTheBatsman) {
+    for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
+        StagedMatch match;
+        match.BowlDots(2);
+        match.PlayUntil([] { return TheBall().useTranslate == BallScript::kTravelling; });
+        (match.*leave)();
+        match.BowlDots(1);
+
+        int faced = 0;
+        for (const PlayerRecord& batsman : TheMatch().BattingSide()) faced += batsman->BallsPlayed;
+        EXPECT_EQ(faced, TheMatch().LegalBallsOfInnings());
+    }
+}
+
 TEST(Resume, MatchLeftBeforeItsFirstBallKeepsItsFeeAndNothingOfTheLastMatch) {
     for (const auto isMoment : {IsLoading, IsShowingTheGround}) {
         StagedMatch match;

@@ -3,6 +3,7 @@
 
 #include "core/game_manager.h"
 #include "match/control/in_game_controller.h"
+#include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
 #include "match/roles.h"
 
@@ -60,6 +61,7 @@ void InGamecontroller::SaveOnLeaving() {
     const Ref<GameManager> game = GameManager::SharedInstance();
     const bool hasStarted = currentState != INGAME_STATES::SAVEDATA_FUNGAME_MODE;
     if (!game || !hasStarted) return;
+    if (const Ref<BallScript> ball = BallScript::SharedInstance()) ball->PitchForLeaving();
     RefreshOverFigures();
     WriteMatchKeys();
     if (!MatchEnd) game->SaveMatchKeys();

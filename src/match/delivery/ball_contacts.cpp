@@ -120,6 +120,10 @@ void BallScript::Pitch() {
     EndTravel();
 }
 
+void BallScript::PitchForLeaving() {
+    if (useTranslate == kTravelling) EndTravel();
+}
+
 void BallScript::EndTravel() {
     useTranslate = kAboutToBounce;
     m_ballRigidbody->SetKinematic(false);

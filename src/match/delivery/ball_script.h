@@ -58,6 +58,9 @@ public:
     void OnTriggerEnter(physics::Collider& zone) override;
     void OnTriggerExit(physics::Collider& zone) override;
     void OnCollisionEnter(const physics::Collision& collision) override;
+    // The over counts a ball from its release, and the striker from its pitching: when the match is left in between,
+    // the ball is taken as pitched, so that the two agree when it is resumed.
+    void PitchForLeaving();
     void OnCollisionStay(const physics::Collision& collision) override;
     void StartBowlerRetrunBackCoroutine(float sec);
 
