@@ -3,6 +3,7 @@
 #include "playtest/bench.h"
 #include "playtest/clips.h"
 #include "playtest/drive.h"
+#include "playtest/kill.h"
 #include "playtest/soak.h"
 #include "playtest/tour/tour.h"
 
@@ -17,6 +18,7 @@ struct Tool {
 constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
     {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill", Soak},
+    {"kill", "kills the game at random moments and checks each next start: --kills --jobs --longest", Kill},
     {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
     {"tour", "DIR: writes a picture of every screen, pop-up, hint, camera and ground", Tour},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},

@@ -46,9 +46,12 @@ InningsRecord CurrentInnings() {
 }  // namespace
 
 bool InningsRecord::AddsUp() const {
-    int total = extras;
-    for (const Batsman& batsman : batsmen) total += batsman.runs;
-    return total == runs && std::ranges::count(batsmen, true, &Batsman::out) == wickets;
+    int total = extras, faced = 0;
+    for (const Batsman& batsman : batsmen) {
+        total += batsman.runs;
+        faced += batsman.balls;
+    }
+    return total == runs && faced == balls && std::ranges::count(batsmen, true, &Batsman::out) == wickets;
 }
 
 Scorer::Scorer(Session& session) : hash(kHashStart) {

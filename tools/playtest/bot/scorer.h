@@ -37,7 +37,8 @@ struct InningsRecord {
         RECORD_FIELDS(runs, wickets)
     };
 
-    // The total is the batsmen's runs and the extras, and the wickets are the batsmen who are out.
+    // The total is the batsmen's runs and the extras, the wickets are the batsmen who are out, and the legal balls are
+    // those that the batsmen faced.
     bool AddsUp() const;
 
     int runs = 0, wickets = 0, balls = 0, extras = 0;
