@@ -7,8 +7,11 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <fstream>
 #include <map>
 
+#include "core/navigation.h"
+#include "engine/render/renderer.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/scorer.h"
 #include "playtest/game_state.h"
@@ -45,7 +48,8 @@ struct Programme {
           mode(TakeChoice(arguments, "--mode", kModes)),
           difficulty(TakeChoice(arguments, "--difficulty", kDifficulties)),
           overs(ParseInt(kOvers.at(TakeChoice(arguments, "--overs", kOvers).value_or(0))).value()),
-          skill(static_cast<Skill>(TakeChoice(arguments, "--skill", kSkills).value_or(0))) {
+          skill(static_cast<Skill>(TakeChoice(arguments, "--skill", kSkills).value_or(0))),
+          together(arguments.TakeFlag("--together")) {
         arguments.ExpectNoMore();
     }
 
@@ -62,6 +66,7 @@ struct Programme {
     std::optional<int> mode, difficulty;
     int overs;
     Skill skill;
+    bool together;  // all matches in one process and profile, one after the other
 };
 
 // In one write, so that the lines of matches played side by side never mix.
@@ -91,13 +96,25 @@ JsonValue MatchLine(int match, const MatchPlan& plan, bool finished) {
                              {"finished", finished}};
 }
 
-bool PlayMatch(int match, const MatchPlan& plan, SessionOptions options) {
-    options.seed = plan.seed;
+// The resident memory of this process, to a tenth of a megabyte.
+double MemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmRSS:")) continue;
+        const double kilobytes = ParseDouble(Split(std::string(Trim(line.substr(6))), ' ').at(0)).value_or(0);
+        return std::round(kilobytes / 102.4) / 10;
+    }
+    return 0;
+}
+
+SessionOptions QuietOptions(SessionOptions options, int seed) {
+    options.seed = seed;
     options.keepJournal = false;
     options.lowestPrinted = Log::Level::Fault;
-    if (!options.dataFolder.empty()) options.dataFolder /= fmt::format("match-{}", match);
+    return options;
+}
 
-    Session session(options);
+bool PlayMatch(Session& session, int match, const MatchPlan& plan) {
     Scorer scorer(session);
     scorer.ballEnded.Add([&](const BallRecord& ball) { Print(BallLine(match, ball)); });
     const bool finished = Bot(session, plan).PlayToSummary();
@@ -109,20 +126,44 @@ bool PlayMatch(int match, const MatchPlan& plan, SessionOptions options) {
               .Set("faults", Log::FaultCount())
               .Set("frames", scorer.frames)
               .Set("hash", fmt::format("{:016x}", scorer.hash))
-              .Set("innings", ToJson(scorer.innings)));
+              .Set("innings", ToJson(scorer.innings))
+              .Set("memoryMb", MemoryMb()));
     return finished && Log::FaultCount() == 0;
 }
 
 // An exception that escapes ends the process as a crash does, and is reported as one.
 [[noreturn]] void BeMatchProcess(int match, const MatchPlan& plan, const SessionOptions& options) noexcept {
     alarm(kRealSecondsBeforeHung);
-    _exit(PlayMatch(match, plan, options) ? 0 : 1);
+    SessionOptions own = QuietOptions(options, plan.seed);
+    if (!own.dataFolder.empty()) own.dataFolder /= fmt::format("match-{}", match);
+    Session session(own);
+    _exit(PlayMatch(session, match, plan) ? 0 : 1);
+}
+
+// From the summary of one match, the bot walks the menus to the next. A frame a second is drawn, so that what only
+// drawing makes is counted in the memory too.
+int PlayTogether(const Programme& programme, const SessionOptions& options) {
+    Session session(QuietOptions(options, options.seed));
+    int frames = 0;
+    session.stepped.Add(&frames, [&] {
+        if (++frames % kFramesPerSecond == 0) session.Draw().Finish();
+    });
+    bool allWell = true;
+    for (int match = 0; match < programme.matches; ++match) {
+        alarm(kRealSecondsBeforeHung);
+        const MatchPlan plan = programme.PlanOf(match, options.seed);
+        const bool offTheSummary =
+            Bot(session, plan).PlayUntil([] { return CurrentScreen() != MenuState::MATCH_SUMMARY; });
+        allWell = offTheSummary && PlayMatch(session, match, plan) && allWell;
+    }
+    return allWell ? 0 : 1;
 }
 
 }  // namespace
 
 int Soak(const SessionOptions& options, app::Arguments& arguments) {
     const Programme programme(arguments);
+    if (programme.together) return PlayTogether(programme, options);
     std::map<pid_t, int> playing;
     bool allWell = true;
 
