@@ -124,17 +124,25 @@ TEST(Resume, QuitDuringTheSixthBallEndsTheOverOnceAfterTheResume) {
     EXPECT_NE(TheGame().BowlerIndex, bowler);
 }
 
-TEST(Resume, LeavingWhileTheBallIsInTheAirCountsItOnceForTheOverAndTheBatsman) {
-    for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
-        StagedMatch match;
-        match.BowlDots(2);
-        match.PlayUntil([] { return TheBall().useTranslate == BallScript::kTravelling; });
-        (match.*leave)();
-        match.BowlDots(1);
+// The over counts a ball from its release, the striker from its pitching, and a no-ball is taken off him at its signal.
+TEST(Resume, LeavingInTheMiddleOfADeliveryCountsItOnceForTheOverAndTheBatsman) {
+    const struct {
+        bool oversteps, pitched;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [oversteps, pitched] : cases) {
+        for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
+            SCOPED_TRACE(fmt::format("oversteps {}, pitched {}, killed {}", oversteps, pitched,
+                                     leave == &StagedMatch::KillAndResume));
+            StagedMatch match;
+            match.BowlDots(2);
+            pitched ? match.Bowl({.oversteps = oversteps}) : match.LetGo({.oversteps = oversteps});
+            (match.*leave)();
+            match.BowlDots(1);
 
-        int faced = 0;
-        for (const PlayerRecord& batsman : TheMatch().BattingSide()) faced += batsman->BallsPlayed;
-        EXPECT_EQ(faced, TheMatch().LegalBallsOfInnings());
+            int faced = 0;
+            for (const PlayerRecord& batsman : TheMatch().BattingSide()) faced += batsman->BallsPlayed;
+            EXPECT_EQ(faced, TheMatch().LegalBallsOfInnings());
+        }
     }
 }
 

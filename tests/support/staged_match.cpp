@@ -39,6 +39,12 @@ void StagedMatch::Wait(const std::function<bool()>& done) {
 }
 
 StagedMatch& StagedMatch::Bowl(Delivery delivery) {
+    LetGo(delivery);
+    Wait([] { return TheBall().useTranslate == BallScript::kFree; });
+    return *this;
+}
+
+StagedMatch& StagedMatch::LetGo(Delivery delivery) {
     PlayUntil([] { return IsIn(INGAME_STATES::START_BOWLING) || IsIn(INGAME_STATES::READY_TO_PLAY); });
     finished = scorer.balls.size();
     TheMatch().m_FielderAIInfo.m_CatchDropInfo = kSafeHands;
@@ -47,7 +53,6 @@ StagedMatch& StagedMatch::Bowl(Delivery delivery) {
     TheBowlingControls().isNoBall = delivery.oversteps;
 
     Wait([] { return TheBall().useTranslate == BallScript::kTravelling; });
-    Wait([] { return TheBall().useTranslate == BallScript::kFree; });
     return *this;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Up to the moment at which the ball has pitched.
     StagedMatch& Bowl(Delivery delivery = {});
+    // Up to the moment at which it has left the bowler's hand.
+    StagedMatch& LetGo(Delivery delivery = {});
 
     // Off the bat.
     StagedMatch& Hit(Vec3 velocity);

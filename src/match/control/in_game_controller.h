@@ -174,6 +174,7 @@ public:
     PlayerRecord BatsmanFacing;       // stays the same when a run-out swaps the two records
     int tempcountrun = 0;             // runs started
     bool resetPlayerCalled = true;    // between the reset of the actors and the next release
+    bool isFacedBallOwed = false;     // an overstep, whose ball faced is taken back from the striker at its signal
 
     // What the HUD offers.
     bool isDisplayHud = false;

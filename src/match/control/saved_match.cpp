@@ -3,6 +3,7 @@
 
 #include "core/game_manager.h"
 #include "match/control/in_game_controller.h"
+#include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
 #include "match/roles.h"
@@ -62,6 +63,7 @@ void InGamecontroller::SaveOnLeaving() {
     const bool hasStarted = currentState != INGAME_STATES::SAVEDATA_FUNGAME_MODE;
     if (!game || !hasStarted) return;
     if (const Ref<BallScript> ball = BallScript::SharedInstance()) ball->PitchForLeaving();
+    if (isFacedBallOwed) Umpire::UncountBallFaced();  // the resumed match gives no signal for this ball
     RefreshOverFigures();
     WriteMatchKeys();
     if (!MatchEnd) game->SaveMatchKeys();

@@ -24,6 +24,8 @@ public:
     void setUmpireDecisionAfter(UMPIRE_DECISION decision, float sec);
     void UmpireStart();
     void Save_UmpireRuns();
+    // Takes back from the striker a ball that he was counted at its pitching, once it is called wide or no ball.
+    static void UncountBallFaced();
 
     // Whether a signal is being given or has been asked for.
     bool IsDeciding() const { return currentDecision != UMPIRE_DECISION::IDLE || bWaitingForDelayedUmpireDecision; }
@@ -52,7 +54,6 @@ private:
     void BookNotOut();
     void BookFreeHit();
     void SetVariablesOnNoBall();
-    static void UncountBallFaced();
 
     // The end of a signal.
     void OnSignalOver();

@@ -191,6 +191,7 @@ void Umpire::SetVariablesOnNoBall() {
 }
 
 void Umpire::UncountBallFaced() {
+    TheMatch().isFacedBallOwed = false;
     const PlayerRecord batsman = TheMatch().BatsmanFacing;
     if (batsman && batsman->BallsPlayed > 0) --batsman->BallsPlayed;
 }

@@ -84,6 +84,7 @@ void BowlerScript::BookDelivery() {
         return;
     }
     match.BallsTypeList.push_back(BALL_TYPE::NO_BALL);
+    match.isFacedBallOwed = true;
     if (BowlerObject) ++BowlerObject->BowlerExtras;
     ++match.TotalGameExtras;
     ++match.CurrentMatchRuns;
