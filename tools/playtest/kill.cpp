@@ -14,6 +14,8 @@
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "match/control/in_game_controller.h"
+#include "match/control/umpire.h"
+#include "match/roles.h"
 #include "playtest/bot/bot.h"
 
 namespace wick::playtest {
@@ -30,6 +32,11 @@ constexpr int kGraceFrames = kFramesPerSecond;  // what may be lost: a second of
 constexpr int kFramesToFirstScreen = 30 * kFramesPerSecond;
 constexpr double kEarlySeconds = 2;  // of real time: the start and the first menus
 constexpr auto kLastStart = 120s;    // of real time, for the start after the last kill to reach a ball
+
+// The umpire's signals that store the ball with its runs as they start.
+constexpr UMPIRE_DECISION kSavingSignals[] = {UMPIRE_DECISION::SIX,     UMPIRE_DECISION::FOUR,
+                                              UMPIRE_DECISION::OUT,     UMPIRE_DECISION::WIDE,
+                                              UMPIRE_DECISION::NO_BALL, UMPIRE_DECISION::FREE_HIT};
 
 // What a resumed match must bring back: the innings, its total and its legal balls.
 struct Figures {
@@ -73,7 +80,8 @@ Sighting Sight(int frame, bool& settled) {
     if (match->AreOversUsedUp() || match->IsAllOut() || match->IsChaseWon())
         seen.next = match->isBattingBowling && !match->inningChange ? Figures{.innings = 2} : Figures{};
     seen.atBall = state == INGAME_STATES::SHOW_PITCH;
-    seen.saved = seen.atBall || match->MatchEnd || state == INGAME_STATES::INNING_END;
+    seen.saved = seen.atBall || match->MatchEnd || state == INGAME_STATES::INNING_END ||
+                 std::ranges::find(kSavingSignals, TheUmpire().currentDecision) != std::end(kSavingSignals);
     seen.settled = settled = settled || seen.saved;
     return seen;
 }
