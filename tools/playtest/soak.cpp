@@ -1,5 +1,6 @@
 #include "playtest/soak.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,11 @@ double MemoryMb() {
     return 0;
 }
 
+// What the allocator has handed out and not had back, which freed pages that it keeps do not blur.
+double HeapMb() {
+    return std::round(static_cast<double>(mallinfo2().uordblks) / (1024 * 102.4)) / 10;
+}
+
 SessionOptions QuietOptions(SessionOptions options, int seed) {
     options.seed = seed;
     options.keepJournal = false;
@@ -127,7 +133,8 @@ bool PlayMatch(Session& session, int match, const MatchPlan& plan) {
               .Set("frames", scorer.frames)
               .Set("hash", fmt::format("{:016x}", scorer.hash))
               .Set("innings", ToJson(scorer.innings))
-              .Set("memoryMb", MemoryMb()));
+              .Set("memoryMb", MemoryMb())
+              .Set("heapMb", HeapMb()));
     return finished && Log::FaultCount() == 0;
 }
 
