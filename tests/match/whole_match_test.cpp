@@ -11,6 +11,22 @@ namespace {
 
 using namespace game;
 
+TEST(WholeMatch, ScorecardAddsUpOnlyWhenTheTotalTheWicketsAndTheBallsFacedAgree) {
+    const struct {
+        int runs, wickets, balls;
+        bool addsUp;
+    } cases[] = {{13, 1, 9, true}, {12, 1, 9, false}, {13, 0, 9, false}, {13, 1, 10, false}, {13, 1, 8, false}};
+    for (const auto& [runs, wickets, balls, addsUp] : cases) {
+        SCOPED_TRACE(fmt::format("{}/{} in {} balls", runs, wickets, balls));
+        const InningsRecord innings{.runs = runs,
+                                    .wickets = wickets,
+                                    .balls = balls,
+                                    .extras = 2,
+                                    .batsmen = {{.runs = 4, .balls = 3, .out = true}, {.runs = 7, .balls = 6}}};
+        EXPECT_EQ(innings.AddsUp(), addsUp);
+    }
+}
+
 TEST(WholeMatch, NewPlayerGetsThroughTheLessonsToTheSummaryInEveryMode) {
     for (const ePlayMode mode : {ePlayMode::BAT_ONLY, ePlayMode::BOWL_ONLY, ePlayMode::BAT_AND_BOWL}) {
         SCOPED_TRACE(NameOf(mode));
