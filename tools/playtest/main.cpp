@@ -17,7 +17,8 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"drive", "reads one command a line, and answers each with a line of JSON", Drive},
-    {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill", Soak},
+    {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill --together --draw",
+     Soak},
     {"kill", "kills the game at random moments and checks each next start: --kills --jobs --longest", Kill},
     {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
     {"tour", "DIR: writes a picture of every screen, pop-up, hint, camera and ground", Tour},

@@ -50,7 +50,8 @@ struct Programme {
           difficulty(TakeChoice(arguments, "--difficulty", kDifficulties)),
           overs(ParseInt(kOvers.at(TakeChoice(arguments, "--overs", kOvers).value_or(0))).value()),
           skill(static_cast<Skill>(TakeChoice(arguments, "--skill", kSkills).value_or(0))),
-          together(arguments.TakeFlag("--together")) {
+          together(arguments.TakeFlag("--together")),
+          drawn(arguments.TakeFlag("--draw")) {
         arguments.ExpectNoMore();
     }
 
@@ -68,6 +69,7 @@ struct Programme {
     int overs;
     Skill skill;
     bool together;  // all matches in one process and profile, one after the other
+    bool drawn;     // with a frame drawn each second of game time, so that what only drawing makes is counted too
 };
 
 // In one write, so that the lines of matches played side by side never mix.
@@ -147,13 +149,12 @@ bool PlayMatch(Session& session, int match, const MatchPlan& plan) {
     _exit(PlayMatch(session, match, plan) ? 0 : 1);
 }
 
-// From the summary of one match, the bot walks the menus to the next. A frame a second is drawn, so that what only
-// drawing makes is counted in the memory too.
+// From the summary of one match, the bot walks the menus to the next.
 int PlayTogether(const Programme& programme, const SessionOptions& options) {
     Session session(QuietOptions(options, options.seed));
     int frames = 0;
     session.stepped.Add(&frames, [&] {
-        if (++frames % kFramesPerSecond == 0) session.Draw().Finish();
+        if (programme.drawn && ++frames % kFramesPerSecond == 0) session.Draw().Finish();
     });
     bool allWell = true;
     for (int match = 0; match < programme.matches; ++match) {
