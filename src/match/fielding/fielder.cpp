@@ -2,7 +2,6 @@
 
 #include "match/fielding/fielder.h"
 
-#include "core/fielder_state_data.h"
 #include "core/game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,6 +10,7 @@
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
 #include "match/fielding/clip_events.h"
+#include "match/fielding/fielder_state_data.h"
 #include "match/fielding/fielding_rules.h"
 #include "match/fielding/footwork.h"
 #include "match/fielding/wicket_keeper.h"

@@ -1,6 +1,5 @@
 // Getting under a catch, holding or dropping it, and what a held one means.
 
-#include "core/fielder_state_data.h"
 #include "core/game_manager.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/umpire.h"
@@ -8,6 +7,7 @@
 #include "match/delivery/batsman_script.h"
 #include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
+#include "match/fielding/fielder_state_data.h"
 #include "match/fielding/fielding_rules.h"
 #include "match/fielding/footwork.h"
 #include "match/fielding/wicket_keeper.h"

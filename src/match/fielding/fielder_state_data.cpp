@@ -1,4 +1,4 @@
-#include "core/fielder_state_data.h"
+#include "match/fielding/fielder_state_data.h"
 
 #include <utility>
 
