@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/record.h"
@@ -25,6 +26,13 @@ public:
         if (showLog) Log::Error(*text);
         auto record = Parse<Record>(fileName, text);
         return record ? record : ReadPackedCopy<Record>(fileName);
+    }
+
+    // Takes the rows of the served file in place of the table's, unless it cannot be parsed or has none.
+    template <class Record, class Rows>
+    static void ReplaceRowsFromPlugin(Record& table, Rows Record::*rows, const std::string& fileName) {
+        auto served = ReadDataFromPlugin<Record>(fileName);
+        if (served && !((*served).*rows).empty()) table = std::move(*served);
     }
 
     template <class Record>

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "core/daily_bonus_data.h"
 #include "core/data_manager.h"
 #include "core/fielder_ai_data.h"
+#include "core/game_manager.h"
 #include "core/live_events_data.h"
 #include "core/local_pn_data.h"
 #include "core/mode_handler.h"
 #include "core/teams_handler.h"
 #include "engine/ui/localisation.h"
+#include "match/delivery/batsman_state_data.h"
+#include "match/fielding/fielder_state_data.h"
+#include "match/fielding/wicketkeeper_state_data.h"
 #include "modes/stadium_data.h"
 #include "support/engine/test_engine.h"
 #include "support/test_game.h"
@@ -99,6 +104,32 @@ TEST(DownloadedData, ReplacesThePackedCopyAndItsKeysAreCaseSensitive) {
     ASSERT_EQ(game->m_LocalPNDataList().size(), 1);
     EXPECT_EQ(game->m_LocalPNDataList()[0].m_Time, 0);
     EXPECT_TRUE(game->m_LocalPNDataList()[0].m_IsActive);
+}
+
+// The rows of the batsman's, the keeper's and the fielders' clip tables.
+std::array<std::size_t, 3> ClipTableRows(const TestGame& game) {
+    return {game->m_BatsmanStateDataList().size(), game->m_WicketkeeperStateDataList().size(),
+            game->m_FielderStateDataList().size()};
+}
+
+TEST(DownloadedData, AClipTableTakesTheServedRowsUnlessThereAreNone) {
+    const std::array<std::size_t, 3> packed = ClipTableRows(TestGame());
+    const struct {
+        const char* file;
+        const char* list;
+    } tables[] = {{"BatsmanStateData.txt", "m_BatsmanDataList"},
+                  {"WicketkeeperStateData.txt", "m_WicketkeeperDataList"},
+                  {"FielderStateData.txt", "m_FielderDataList"}};
+    for (std::size_t table = 0; table < std::size(tables); ++table) {
+        const auto& [file, list] = tables[table];
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ClipTableRows(TestGame({.downloads = {{file, fmt::format(R"({{"{}": []}})", list)}}})), packed);
+
+        std::array<std::size_t, 3> replaced = packed;
+        replaced[table] = 1;
+        const std::string oneRow = fmt::format(R"({{"{}": [{{"m_clipName": "Only"}}]}})", list);
+        EXPECT_EQ(ClipTableRows(TestGame({.downloads = {{file, oneRow}}})), replaced);
+    }
 }
 
 // The packed modes, with one change, as a server might send them.

@@ -1,15 +1,12 @@
 #include "match/delivery/batsman_state_data.h"
 
-#include <utility>
-
 #include "core/find_first.h"
 #include "core/sync_manager.h"
 
 namespace wick::game {
 
 void BatsmanStateDataCollection::ReadDataFromPlugin() {
-    auto file = SyncManager::ReadDataFromPlugin<BatsmanStateDataCollection>("BatsmanStateData.txt");
-    if (file && !file->m_BatsmanDataList.empty()) *this = std::move(*file);
+    SyncManager::ReplaceRowsFromPlugin(*this, &BatsmanStateDataCollection::m_BatsmanDataList, "BatsmanStateData.txt");
 }
 
 const BatsmanStateData* BatsmanStateDataCollection::GetStateDataByName(std::string_view stateName) const {

@@ -1,15 +1,12 @@
 #include "match/fielding/fielder_state_data.h"
 
-#include <utility>
-
 #include "core/find_first.h"
 #include "core/sync_manager.h"
 
 namespace wick::game {
 
 void FielderStateDataCollection::ReadDataFromPlugin() {
-    auto read = SyncManager::ReadDataFromPlugin<FielderStateDataCollection>("FielderStateData.txt");
-    if (read && !read->m_FielderDataList.empty()) *this = std::move(*read);
+    SyncManager::ReplaceRowsFromPlugin(*this, &FielderStateDataCollection::m_FielderDataList, "FielderStateData.txt");
 }
 
 const FielderStateData* FielderStateDataCollection::GetStateDataByName(std::string_view stateName) const {

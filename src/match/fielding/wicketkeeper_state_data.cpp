@@ -1,19 +1,18 @@
 #include "match/fielding/wicketkeeper_state_data.h"
 
+#include "core/find_first.h"
 #include "core/sync_manager.h"
 
 namespace wick::game {
 
 void WicketkeeperStateDataCollection::ReadDataFromPlugin() {
-    auto file = SyncManager::ReadDataFromPlugin<WicketkeeperStateDataCollection>("WicketkeeperStateData.txt");
-    if (file && !file->m_WicketkeeperDataList.empty()) *this = std::move(*file);
+    SyncManager::ReplaceRowsFromPlugin(*this, &WicketkeeperStateDataCollection::m_WicketkeeperDataList,
+                                       "WicketkeeperStateData.txt");
 }
 
 const WicketkeeperStateData* WicketkeeperStateDataCollection::GetStateDataByName(std::string_view stateName) const {
-    for (const WicketkeeperStateData& row : m_WicketkeeperDataList) {
-        if (NameOf(row.m_State) == stateName) return &row;
-    }
-    return nullptr;
+    return FindFirst(
+        m_WicketkeeperDataList, [](const WicketkeeperStateData& row) { return NameOf(row.m_State); }, stateName);
 }
 
 }  // namespace wick::game
