@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/maths.h"
+#include "engine/base/per_run.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
@@ -203,10 +204,17 @@ Ref<T> FindComponent() {
     return nullptr;
 }
 
+namespace detail {
+template <class T>
+struct SharedCache {
+    Ref<T> found;
+};
+}  // namespace detail
+
 /// The scene's one T: searched for once, and again only after it has been destroyed. The body of a SharedInstance.
 template <class T>
 Ref<T> FindShared() {
-    static Ref<T> cached;
+    Ref<T>& cached = PerRun<detail::SharedCache<T>>().found;
     if (!cached) cached = FindComponent<T>();
     return cached;
 }
