@@ -51,6 +51,27 @@ TEST_F(Sounds, ALoopIsNotRestartedAndAFadeEndsIt) {
     EXPECT_FALSE(IsPlaying(MENU_MUSIC));
 }
 
+TEST_F(Sounds, AGroupTakesItsClipsInTurnOrAlternatesWhenItHasTwo) {
+    const struct {
+        int clips;
+        bool randomize;
+        std::vector<int> picks;
+    } cases[] = {
+        {1, false, {-1, -1, -1}},
+        {3, false, {0, 1, 2, 0, 1}},
+        {2, true, {0, 1, 0, 1, 0, 1}},
+    };
+    for (const auto& [clips, randomize, picks] : cases) {
+        SCOPED_TRACE(testing::Message() << clips << " clips, randomize " << randomize);
+        AudioGroup group{.clips = std::vector<std::string>(clips, "clip"), .randomize = randomize};
+        if (randomize) group.prevPlayedClipIndex = 1;
+        for (const int expected : picks) {
+            group.GetClip();
+            EXPECT_EQ(group.prevPlayedClipIndex, expected);
+        }
+    }
+}
+
 TEST_F(Sounds, CommentaryNeverRepeatsALineOrCutsInUnforced) {
     audio.LoadAudioGroups("Audio_Ingame");
     audio::SoundRef last;
