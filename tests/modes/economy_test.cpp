@@ -39,6 +39,29 @@ TEST(QuickMatch, RefusesTheSameSideTwiceAndAFeeThatCannotBePaid) {
     EXPECT_EQ(game->GetCurrentCoins(), 10);
 }
 
+TEST(QuickMatch, EachSidePickerWrapsRoundItsOwnPool) {
+    TestGame game;
+    const struct {
+        const char* press;
+        eTeam player, opponent;
+    } steps[] = {
+        {"Cities", eTeam::MUMBAI, eTeam::CHENNAI},
+        {"OpponentPrevious", eTeam::MUMBAI, eTeam::HYDERABAD},
+        {"OpponentNext", eTeam::MUMBAI, eTeam::CHENNAI},
+        {"Nations", eTeam::INDIA, eTeam::PAKISTAN},
+        {"PlayerPrevious", eTeam::BANGLADESH, eTeam::PAKISTAN},
+        {"PlayerNext", eTeam::INDIA, eTeam::PAKISTAN},
+        {"Cities", eTeam::MUMBAI, eTeam::CHENNAI},
+    };
+    game.Press({"Quick Match"});
+    for (const auto& [press, player, opponent] : steps) {
+        SCOPED_TRACE(press);
+        game.Press({press});
+        EXPECT_EQ(game->playerTeamIndex, player);
+        EXPECT_EQ(game->opponentTeamIndex, opponent);
+    }
+}
+
 TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
     TestGame game({.coins = 620});
     game.Press({"Quick Match", "Overs", "PayCoins", "Unlock MUMBAI"});
