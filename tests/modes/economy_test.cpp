@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "menus/main.h"
+#include "menus/ui_menu_controller.h"
 #include "modes/achievement.h"
 #include "modes/gacha_power_ups.h"
 #include "modes/gpgs_achievement.h"
 #include "modes/spin_to_win.h"
+#include "modes/stadium_card.h"
 #include "modes/stadium_data.h"
+#include "modes/stadium_selection.h"
 #include "modes/store.h"
 #include "playtest/bot/bot.h"
 #include "support/engine/test_engine.h"
@@ -71,6 +75,29 @@ TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
     game.Press({"Unlock MUMBAI", "Play MUMBAI"});
     EXPECT_EQ(game->GetCurrentCoins(), 0);
     EXPECT_EQ(game->GetStadiumUseCount(eStadium::MUMBAI), 4);
+}
+
+TEST(Grounds, EachCardSaysHowManyMatchesAreLeftOrWhatItsUnlockGrants) {
+    TestGame game({.prefs = {{"MUMBAI_KeyUnlocked", 2}, {"MOHALI_AdsRemaining", 1}}});
+    game.Press({"Quick Match", "Play"});
+    ASSERT_EQ(CurrentScreen(), MenuState::STADIUM_SELECTION);
+    const auto& screen = *Main::MyUiMenuControl().GetPanelObject<StadiumSelection>(MenuState::STADIUM_SELECTION);
+    const auto card = [&](eStadium ground) -> StadiumCard& { return *screen.GetStadiumCard(ground); };
+
+    EXPECT_EQ(card(eStadium::DELHI).StadiumCapacity->text, "42,000 Capacity");
+    EXPECT_EQ(card(eStadium::DELHI).TxtPlay_UnlockInfo->text, "");
+    EXPECT_EQ(card(eStadium::MUMBAI).TxtPlay_UnlockInfo->text, "2 Matches <color=#08eaecff> Remaining </color>");
+    EXPECT_FALSE(card(eStadium::MUMBAI).BtnCoinsOnly->IsActive());
+    EXPECT_EQ(card(eStadium::LONDON).TxtCoinsOnly_UnlockInfo->text, "Unlock Permanently");
+    EXPECT_EQ(card(eStadium::LONDON).TxtCoinsOnly_PriceInfo->text, "2500");
+    EXPECT_FALSE(card(eStadium::LONDON).BtnPlay->IsActive());
+    EXPECT_EQ(card(eStadium::MOHALI).TxtADsOnly_UnlockInfo->text, "Unlock for 5 Matches");
+    EXPECT_EQ(card(eStadium::MOHALI).TxtADsOnly_PriceInfo->text, "1/2");
+
+    game.Press({"Play MUMBAI"});
+    EXPECT_EQ(game->GetStadiumUseCount(eStadium::MUMBAI), 1);
+    card(eStadium::MUMBAI).UpdateInfo(*game->m_StadiumData().Find(eStadium::MUMBAI));
+    EXPECT_EQ(card(eStadium::MUMBAI).TxtPlay_UnlockInfo->text, "1 Match <color=#08eaecff> Remaining </color>");
 }
 
 TEST(Grounds, AnAdvertUnlockCountsDownAndThenStartsAgain) {
