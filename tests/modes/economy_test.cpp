@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/stored_keys.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
 #include "modes/achievement.h"
+#include "modes/daily_bonus.h"
 #include "modes/gacha_power_ups.h"
 #include "modes/gpgs_achievement.h"
+#include "modes/reward_handler.h"
 #include "modes/spin_to_win.h"
 #include "modes/stadium_card.h"
 #include "modes/stadium_data.h"
@@ -64,6 +67,30 @@ TEST(QuickMatch, EachSidePickerWrapsRoundItsOwnPool) {
         EXPECT_EQ(game->playerTeamIndex, player);
         EXPECT_EQ(game->opponentTeamIndex, opponent);
     }
+}
+
+TEST(DailyBonus, TheDaysBeforeTodayShowAsClaimedAndOnlyTodaysCardCanBeClaimed) {
+    TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 2}, {"BonusClaimed", 1}}});
+    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-3600);
+    game.Restart();
+    game.Back();
+    ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+
+    using enum RewardHandler::eActivateStatus;
+    const auto& bonus = *Main::MyUiMenuControl().GetPanelObject<DailyBonus>(MenuState::DAILY_BONUS);
+    const RewardHandler::eActivateStatus expected[] = {CLAIMED,   CLAIMED,   CLAIMED,  CLAIM,
+                                                       TOBECLAIM, TOBECLAIM, TOBECLAIM};
+    ASSERT_EQ(bonus.m_RewardPanels.size(), std::size(expected));
+    for (std::size_t day = 0; day < std::size(expected); ++day) {
+        SCOPED_TRACE(day);
+        const RewardHandler& card = *bonus.m_RewardPanels[day];
+        EXPECT_EQ(card.ActivateStatus(), expected[day]);
+        EXPECT_EQ(card.m_ClaimButton->IsActive(), expected[day] == CLAIM);
+        EXPECT_EQ(card.m_ClaimedImage->IsActive(), expected[day] == CLAIMED);
+        EXPECT_EQ(card.m_RewardText->text, std::to_string(game->GetDayReward(static_cast<int>(day))));
+        if (expected[day] != TOBECLAIM) EXPECT_EQ(card.m_Daytext->text, expected[day] == CLAIM ? "TODAY" : "CLAIMED");
+    }
+    EXPECT_EQ(bonus.m_HeadingReward->text, fmt::format("{} COINS ", game->GetDayReward(3)));
 }
 
 TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
