@@ -6,7 +6,9 @@
 #include "modes/achievement.h"
 #include "modes/daily_bonus.h"
 #include "modes/gacha_power_ups.h"
+#include "modes/games_service.h"
 #include "modes/gpgs_achievement.h"
+#include "modes/gpgs_manager.h"
 #include "modes/reward_handler.h"
 #include "modes/spin_to_win.h"
 #include "modes/stadium_card.h"
@@ -215,6 +217,34 @@ TEST(Achievements, EachIsReportedOnceAndShownByTheGamesService) {
     EXPECT_EQ(CurrentScreen(), MenuState::GPGS);
     game.Press({"Back"});
     EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+}
+
+// Signed in, and remembers only the scores that reach it.
+struct ScoreBoard : GamesService {
+    std::vector<std::int64_t> scores;
+
+    void Authenticate(Done done) override { done(true); }
+    bool IsAuthenticated() const override { return true; }
+    std::string UserName() const override { return "Asha"; }
+    void SignOut() override {}
+    void ReportProgress(const std::string&, int, Done) override {}
+    void IncrementAchievement(const std::string&, int, Done) override {}
+    void ReportScore(const std::string&, std::int64_t score, Done done) override {
+        scores.push_back(score);
+        done(true);
+    }
+    void ShowAchievements() override {}
+    void ShowLeaderboard(const std::string&) override {}
+};
+
+TEST(Leaderboard, OnlyAScoreAboveTheBestPostedIsPosted) {
+    TestEngine engine;
+    auto board = std::make_unique<ScoreBoard>();
+    const ScoreBoard& posted = *board;
+    GamesService::Installed() = std::move(board);
+    for (const std::int64_t score : {100, 100, 90, 150}) GPGSManager::Instance()->PostScore("runs", score);
+    EXPECT_EQ(posted.scores, (std::vector<std::int64_t>{100, 150}));
+    EXPECT_EQ(Prefs::GetString("Scoreruns"), "150");
 }
 
 }  // namespace
