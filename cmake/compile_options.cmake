@@ -21,6 +21,14 @@ if(WICKMERE_SANITIZE)
   add_link_options(-fsanitize=${WICKMERE_SANITIZE})
 endif()
 
+# Coverage for libFuzzer in every library; only the fuzz targets link its engine.
+if(WICKMERE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang.")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(WICKMERE_CCACHE ccache)
 if(WICKMERE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -58,12 +58,7 @@ public:
         WriteText(ToJson(record).Dump(), file, showLog);
     }
 
-private:
-    static std::optional<std::string> ServedText(const std::string& fileName);
-    // In a data file a key's letter case counts, which the engine's reader would let pass. True when any was dropped.
-    static bool DropUnknownKeys(JsonValue& json, const JsonValue& known);
-    static void WriteText(const std::string& json, const std::filesystem::path& file, bool showLog);
-
+    // What the reading of a served or packed copy makes of its text: none, logged, when it is damaged.
     template <class Record>
     static std::optional<Record> Parse(const std::string& name, const std::optional<std::string>& text) {
         if (!text) return std::nullopt;
@@ -80,6 +75,12 @@ private:
         Log::Error("{} is damaged: {}", name, problem);
         return std::nullopt;
     }
+
+private:
+    static std::optional<std::string> ServedText(const std::string& fileName);
+    // In a data file a key's letter case counts, which the engine's reader would let pass. True when any was dropped.
+    static bool DropUnknownKeys(JsonValue& json, const JsonValue& known);
+    static void WriteText(const std::string& json, const std::filesystem::path& file, bool showLog);
 };
 
 }  // namespace wick::game

@@ -78,22 +78,6 @@ RewardList AllRewards() {
     return all;
 }
 
-std::optional<ServerResponseData> ParseReply(const MaybeText& reply) {
-    if (IsEmpty(reply)) {
-        Logs::Log("{}server response is null or empty", kRefresh);
-        return std::nullopt;
-    }
-    const MaybeText json = CryptoUtil::DecryptData(reply);
-    if (IsEmpty(json)) {
-        Logs::Log("{}Unable to decrypt server response, Data: {}", kRefresh, *reply);
-        return std::nullopt;
-    }
-    Logs::SaveServerResponse("Inbox_ServerResponse", *json);
-    auto response = JsonHelper::DeserializeObject<ServerResponseData>(json);
-    if (!response) Logs::Log("{}Unable to parse srever data: {}", kRefresh, *json);
-    return response;
-}
-
 void TakeReply(ServerResponseData response, ServerResponseData lastSaved, std::int64_t callersTime) {
     State& state = PerRun<State>();
     state.serverTime.SetServerTimeInMillis(response.serverTime > 0 ? response.serverTime : callersTime, false);
@@ -119,6 +103,22 @@ bool IsStateKey(const std::string& key) {
 }
 
 }  // namespace
+
+std::optional<ServerResponseData> Inbox::ParseReply(const MaybeText& reply) {
+    if (IsEmpty(reply)) {
+        Logs::Log("{}server response is null or empty", kRefresh);
+        return std::nullopt;
+    }
+    const MaybeText json = CryptoUtil::DecryptData(reply);
+    if (IsEmpty(json)) {
+        Logs::Log("{}Unable to decrypt server response, Data: {}", kRefresh, *reply);
+        return std::nullopt;
+    }
+    Logs::SaveServerResponse("Inbox_ServerResponse", *json);
+    auto response = JsonHelper::DeserializeObject<ServerResponseData>(json);
+    if (!response) Logs::Log("{}Unable to parse srever data: {}", kRefresh, *json);
+    return response;
+}
 
 void Inbox::RefreshServerInboxData(OnRefreshed callback, bool shouldAssignImages, const std::string& language,
                                    std::int64_t currentTimeMillis) {

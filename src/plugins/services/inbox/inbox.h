@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "plugins/services/inbox/reward.h"
+#include "plugins/services/inbox/inbox_messages.h"
 
 namespace wick::plugins::inbox {
 
@@ -18,6 +18,8 @@ public:
     static void RefreshServerInboxData(OnRefreshed callback, bool shouldAssignImages, const std::string& language,
                                        std::int64_t currentTimeMillis);
     static Rewards RefreshLocalInboxData(std::int64_t currentTimeMillis);
+    /// The server's enciphered answer. None, logged, when it is empty or cannot be read.
+    static std::optional<ServerResponseData> ParseReply(const MaybeText& reply);
     /// Gives the reward its id. False when it is none, already here, or expired.
     static bool PushLocalRewardToInbox(const std::shared_ptr<Reward>& newReward);
 

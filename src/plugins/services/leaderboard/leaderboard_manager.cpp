@@ -39,23 +39,6 @@ Boards ParseFriendScoreData(const JsonValue& periods) {
     return boards;
 }
 
-Boards ParseReply(const MaybeText& reply, LeaderBoardCategory category) {
-    const auto json = JsonHelper::DeserializeMap(reply);
-    const JsonValue* periods = json ? json->Find(ToLower(NameOf(category))) : nullptr;
-    if (periods && periods->IsObject()) return ParseFriendScoreData(*periods);
-
-    if (IsEmpty(reply)) {
-        Logs::Log("{} Respone is null", kFetchLog);
-    } else if (!json) {
-        Logs::Log("{}Unable to parse response data, data: {}", kFetchLog, *reply);
-    } else if (!periods) {
-        Logs::Log("{}Requested LB Category not present in server response, ServerResponse: {}", kFetchLog, *reply);
-    } else {
-        Logs::Log("{}Unable to parse result key data from serevr response", kFetchLog);
-    }
-    return {};
-}
-
 void SortUserDetailsByScore(Boards& boards, const Row& currentPlayerDetails) {
     for (auto& [period, rows] : boards) {
         std::ranges::stable_sort(rows, std::greater(), &Row::GetScore);
@@ -81,7 +64,9 @@ Routine GetLeaderBoardFromServer(ServerRequestData request, Row player, Leaderbo
     co_await NetworkUtil::WebRequest(
         ProjectManager::Current().leaderboardUrl + "getLeaderboard", JsonHelper::SerializeObject(request),
         NetworkUtil::kDefaultTimeoutInSec,
-        [&](const MaybeText& reply, const auto& /*header*/) { boards = ParseReply(reply, request.lbCategory); },
+        [&](const MaybeText& reply, const auto& /*header*/) {
+            boards = LeaderboardManager::ParseReply(reply, request.lbCategory);
+        },
         HTTPMethod::POST, kFetchLog);
     SortUserDetailsByScore(boards, player);
     if (request.lbCategory == LeaderBoardCategory::FRIENDS) co_await DownloadFriendProfileImages(boards);
@@ -90,6 +75,23 @@ Routine GetLeaderBoardFromServer(ServerRequestData request, Row player, Leaderbo
 }
 
 }  // namespace
+
+Boards LeaderboardManager::ParseReply(const MaybeText& reply, LeaderBoardCategory category) {
+    const auto json = JsonHelper::DeserializeMap(reply);
+    const JsonValue* periods = json ? json->Find(ToLower(NameOf(category))) : nullptr;
+    if (periods && periods->IsObject()) return ParseFriendScoreData(*periods);
+
+    if (IsEmpty(reply)) {
+        Logs::Log("{} Respone is null", kFetchLog);
+    } else if (!json) {
+        Logs::Log("{}Unable to parse response data, data: {}", kFetchLog, *reply);
+    } else if (!periods) {
+        Logs::Log("{}Requested LB Category not present in server response, ServerResponse: {}", kFetchLog, *reply);
+    } else {
+        Logs::Log("{}Unable to parse result key data from serevr response", kFetchLog);
+    }
+    return {};
+}
 
 void LeaderboardManager::PostScore(const std::string& id, int score, const std::string& userName, OnPosted callback,
                                    const std::string& facebookId, const std::string& countryCode) {

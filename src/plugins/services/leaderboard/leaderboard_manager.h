@@ -25,6 +25,8 @@ public:
                                                       const OnBoards& callback);
     /// The last list that was fetched in this run, or an empty one.
     static Rows GetLeaderboardFromCache(LeaderBoardCategory category, LeaderBoardType period);
+    /// The server's answer to a fetch. Empty when it cannot be read or lacks the category.
+    static Boards ParseReply(const MaybeText& reply, LeaderBoardCategory category);
 
     /// Sets the player's score in the list, or adds an unranked row.
     static Rows AddCurrentPlayerDetails(const std::string& userId, const std::string& userName, int score,

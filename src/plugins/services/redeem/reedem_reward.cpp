@@ -42,21 +42,6 @@ net::Request RequestAbout(const ReedemRewardData& result, bool isAcknowledgement
     return JsonPostRequest(PerRun<Endpoint>().url, Json::Serialize(body));
 }
 
-// A reply that cannot be read leaves the result as it was.
-void ParseServerResponse(const std::string& reply, ReedemRewardData& result) {
-    Logs::Log("ParseServerResponse->>Server response: {}", reply);
-    const JsonValue json = JsonHelper::DeserializeMap(CryptoUtil::DecryptData(reply)).value_or(JsonValue());
-    const std::string status = ToLower(Util::GetStringFromJson(json, KEY_JSON_STATUS));
-    Logs::Log("ParseServerResponse->>Status : {}", status);
-    if (status == "ok") result.Succeed(Util::GetStringFromJson(json, KEY_JSON_DEVELOPER_DATA));
-    if (status != "error") return;
-
-    const std::string code = Util::GetStringFromJson(json, KEY_JSON_ERROR_CODE);
-    const Error named = Util::ParseEnum<Error>(code);
-    result.Fail(code.empty() || DescriptionOf(named) ? named : Error::E000,
-                Util::GetStringFromJson(json, KEY_JSON_ERROR_MSG));
-}
-
 Routine Acknowledge(ReedemRewardData result) {
     Logs::Log("Call Ack Sending to Server");
     if (result.IsError() || result.DidSendAckToServer() || !Util::IsNetworkAvailable()) {
@@ -82,7 +67,7 @@ Routine CheckWithServer(ReedemRewardData& result) {
         result.Fail(Error::E000);
     } else {
         Logs::Log("Start parsing Serevr Data");
-        ParseServerResponse(reply.body, result);
+        ReedemReward::ParseServerResponse(reply.body, result);
     }
 }
 
@@ -102,6 +87,21 @@ Routine Redeem(std::string id, ReedemReward::ReedemRewardDelegate delegateMethod
 }
 
 }  // namespace
+
+// A reply that cannot be read leaves the result as it was.
+void ReedemReward::ParseServerResponse(const std::string& reply, ReedemRewardData& result) {
+    Logs::Log("ParseServerResponse->>Server response: {}", reply);
+    const JsonValue json = JsonHelper::DeserializeMap(CryptoUtil::DecryptData(reply)).value_or(JsonValue());
+    const std::string status = ToLower(Util::GetStringFromJson(json, KEY_JSON_STATUS));
+    Logs::Log("ParseServerResponse->>Status : {}", status);
+    if (status == "ok") result.Succeed(Util::GetStringFromJson(json, KEY_JSON_DEVELOPER_DATA));
+    if (status != "error") return;
+
+    const std::string code = Util::GetStringFromJson(json, KEY_JSON_ERROR_CODE);
+    const Error named = Util::ParseEnum<Error>(code);
+    result.Fail(code.empty() || DescriptionOf(named) ? named : Error::E000,
+                Util::GetStringFromJson(json, KEY_JSON_ERROR_MSG));
+}
 
 void ReedemReward::Reedem(const std::string& id, ReedemRewardDelegate delegateMethod) {
     Logs::Log("Start calling Reedem Reward");

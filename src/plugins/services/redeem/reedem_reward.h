@@ -13,6 +13,8 @@ public:
 
     /// Calls back once. A success is then acknowledged to the server, until that has been confirmed.
     static void Reedem(const std::string& id, ReedemRewardDelegate delegateMethod);
+    /// The server's enciphered answer. One that cannot be read leaves the result as it was.
+    static void ParseServerResponse(const std::string& reply, ReedemRewardData& result);
 };
 
 }  // namespace wick::plugins::redeem
