@@ -37,7 +37,10 @@ void ReadGameVariables(const std::string& reply) {
 void Decipher(const std::string& reply) {
     CryptoUtil::DecryptData(reply);
     CryptoUtil::DecryptData(reply, CryptoUtil::QrPair());
-    Util::DecompressBytes(CryptoUtil::DecryptBytes(codec::FromBase64(reply)));  // the news-feed service's form
+    try {  // the news-feed service's form, whose codecs throw as that service expects
+        Util::DecompressBytes(CryptoUtil::DecryptBytes(codec::FromBase64(reply)));
+    } catch (const std::runtime_error&) {
+    }
 }
 
 void ReadTrustedTimeHeader(const std::string& reply) {
@@ -49,7 +52,7 @@ void ReadTrustedTimePacket(const std::string& reply) {
 }
 
 void ReadPrices(const std::string& reply) {
-    PricingTool::ParseServerResponse(reply, "fuzz");
+    pricing::PricingTool::ParseServerResponse(reply, "fuzz");
 }
 
 void ReadInbox(const std::string& reply) {
