@@ -1,6 +1,7 @@
-// A saved quick match, as the game reads it back when the player accepts to resume: the input is the stored keys, in
-// the three sections of the settings file, laid over those of a returning player. Damaged keys still give a match that
-// plays on, with no fault.
+// A saved quick match, as the game reads it back when the player accepts to resume. The input is the stored keys, one
+// `key=value` a line, laid over the settings of a returning player: a whole number is stored as one, then a real, and
+// anything else as a text, so that a key may also come back in a kind that it was never written in. Damaged keys
+// still give a match that plays on, with no fault.
 
 #include "whole_game.h"
 
@@ -8,16 +9,25 @@ namespace {
 
 using namespace wick;
 
-// None unless the input has the sections of the settings file.
-std::optional<JsonValue> SettingsWith(std::string_view input) {
-    const std::optional<JsonValue> keys = JsonValue::TryParse(input);
-    if (!keys || !keys->IsObject()) return std::nullopt;
+JsonValue SettingsWith(std::string_view keys) {
     JsonValue settings = fuzz::ReturningPlayer();
-    for (const auto& [name, section] : keys->AsObject()) {
-        if (!section.IsObject() || settings[name].IsNull()) return std::nullopt;
-        JsonValue merged = settings[name];
-        for (const auto& [key, value] : section.AsObject()) merged.Set(key, value);
-        settings.Set(name, std::move(merged));
+    const auto put = [&](const char* section, const std::string& key, JsonValue value) {
+        JsonValue members = settings[section];
+        members.Set(key, std::move(value));
+        settings.Set(section, std::move(members));
+    };
+    for (const std::string& line : Split(keys, '\n')) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        if (const auto whole = ParseInt(value)) {
+            put("int", key, *whole);
+        } else if (const auto real = ParseFloat(value); real && std::isfinite(*real)) {
+            put("float", key, *real);
+        } else {
+            put("string", key, value);
+        }
     }
     return settings;
 }
@@ -25,9 +35,7 @@ std::optional<JsonValue> SettingsWith(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<JsonValue> settings = SettingsWith(fuzz::Bytes(data, size));
-    if (!settings) return 0;
-    fuzz::GameRun game({{"prefs.json", settings->Dump()}});
+    fuzz::GameRun game({{"prefs.json", SettingsWith(fuzz::Bytes(data, size)).Dump()}});
     game.PressIfShown("Quick Match");
     game.PressIfShown("Yes");
     game.PlayLaunchedMatch();
