@@ -25,7 +25,6 @@ struct WithoutStorage : testing::Test {
         return options;
     }
 
-    // It lies under the boot image, where no finger reaches it.
     static MarshmallowPopUp& PopUp() { return *MarshMallowManager::Instance()->m_marshmallowpopup; }
 
     void SetUp() override {
@@ -51,6 +50,10 @@ struct WithoutStorage : testing::Test {
 TEST_F(WithoutStorage, ThePopUpStaysAndTheGameGoesOnAllTheSame) {
     EXPECT_TRUE(PopUp().node().IsActive());
     ExpectOneWayToTheFirstScreen();
+}
+
+TEST_F(WithoutStorage, ThePopUpLiesOverTheBootImageWithinReachOfAFinger) {
+    for (const char* button : {"Yes", "No"}) EXPECT_TRUE(ui::FindTappable(button)) << button;
 }
 
 TEST_F(WithoutStorage, GrantingItInTheSettingsStartsAgainFromTheBootScene) {

@@ -26,7 +26,7 @@ View OpenLayer(std::string name, Layer layer) {
     Node& root = Node::Create(std::move(name));
     root.KeepAcrossScenes();
     auto& canvas = root.Add<ui::Canvas>();
-    canvas.sortOrder = kLowestOrder + ToInt(layer);
+    canvas.sortOrder = layer == Layer::BootImage ? -kLowestOrder : kLowestOrder + ToInt(layer);
     canvas.takesWithheldInput = true;
     return View(root);
 }

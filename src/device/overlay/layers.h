@@ -7,8 +7,9 @@ namespace wick::device {
 
 using game::theme::View;
 
-/// What the device draws over the game, from the bottom up.
-enum class Layer { Banner, Advert, BootImage, Indicator, Dialog, Toast };
+/// What the device draws, from the bottom up. The boot image is the window's background, so the game's first
+/// screens, and the permission pop-up among them, lie over it; every other layer lies over the game.
+enum class Layer { BootImage, Banner, Advert, Indicator, Dialog, Toast };
 
 // Plain greys, so that what is the device's is not taken for the game's.
 constexpr Color kSlate = Color::Hex(0x23262e);
