@@ -23,7 +23,8 @@ void MarshmallowPopUp::OnFirstFrame() {
     Yes_btn->onClick.Clear();
     Yesbtn_label->text = "OK";
     Popup_Desc->text =
-        "To play Brimhold we need to access the following - \nSTORAGE: For saving game data & progression.";
+        fmt::format("To play {} we need to access the following - \nSTORAGE: For saving game data & progression.",
+                    manager->GameName);
 
     if (Permissions::IsPermissionGranted(kStorage)) return manager->ProceedToGamePlay();
     node().SetActive(true);

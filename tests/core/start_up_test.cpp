@@ -56,6 +56,11 @@ TEST_F(WithoutStorage, ThePopUpLiesOverTheBootImageWithinReachOfAFinger) {
     for (const char* button : {"Yes", "No"}) EXPECT_TRUE(ui::FindTappable(button)) << button;
 }
 
+TEST_F(WithoutStorage, ThePopUpNamesThisGame) {
+    EXPECT_EQ(PopUp().Popup_Desc->text,
+              "To play Wickmere we need to access the following - \nSTORAGE: For saving game data & progression.");
+}
+
 TEST_F(WithoutStorage, GrantingItInTheSettingsStartsAgainFromTheBootScene) {
     MarshMallowManager::Instance()->ShowAppSettings();
     session.Step();
