@@ -84,6 +84,26 @@ TEST_F(Buttons, AreHitWhereTheyAreDrawnInAnyWindow) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(Buttons, ScaledToNothingTakeNoTapAnywhereInTheirClippedList) {
+    const View list = canvas.Group("List").At(Centre, 0, 0, 600, 200);
+    list.box().clips = true;
+    button.Hidden();
+    button = list.Button("Shield", "").Size(200, 200).OnClick([this] { ++clicks; });
+    const Vec2 corner{345, 265}, middle{640, 360}, farCorner{935, 455};  // of the list, from the top left
+    const struct {
+        float scale;
+        int clicks;
+    } cases[] = {{0, 0}, {0.5f, 1}, {1, 1}};
+    for (const auto& [scale, expected] : cases) {
+        SCOPED_TRACE(scale);
+        clicks = 0;
+        button.box().scale = scale;
+        for (const Vec2 pixel : {corner, middle, farCorner}) engine.Tap(Screen::FlipY(pixel));
+        EXPECT_EQ(clicks, expected);
+        EXPECT_EQ(ui::FindTappable("Shield").has_value(), expected > 0);
+    }
+}
+
 TEST_F(Stage, TabsExcludeEachOtherAndReportEveryTapAndChange) {
     std::string heard;
     const View row = canvas.Group("Tabs").Row(10);

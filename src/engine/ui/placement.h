@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/maths.h"
 
 namespace wick::ui {
@@ -11,9 +13,12 @@ struct Placement {
 
     Vec2 Turn(Vec2 v) const { return xAxis * v.x + Vec2{-xAxis.y, xAxis.x} * v.y; }
     Vec2 ToWindow(Vec2 point) const { return origin + Turn(point); }
-    Vec2 FromWindow(Vec2 pixel) const {
+    /// None for a box scaled to nothing: it covers no pixel, so no touch lands in it.
+    std::optional<Vec2> FromWindow(Vec2 pixel) const {
+        const float squaredScale = xAxis.LengthSquared();
+        if (!(squaredScale > 0)) return std::nullopt;
         const Vec2 offset = pixel - origin;
-        return Vec2{Dot(offset, xAxis), Dot(offset, {-xAxis.y, xAxis.x})} / std::max(xAxis.LengthSquared(), 1e-9f);
+        return Vec2{Dot(offset, xAxis), Dot(offset, {-xAxis.y, xAxis.x})} / squaredScale;
     }
     float Scale() const { return xAxis.Length(); }
 

@@ -37,7 +37,8 @@ Reach ReachAt(const std::vector<Placed>& boxes, Vec2 pixel) {
         const Box& box = *placed->box;
         const Rect own{0, 0, box.area.width, box.area.height};
         if (!placed->takesInput || !placed->clip.Contains(pixel)) continue;
-        if (!own.Contains(placed->placement.FromWindow(pixel))) continue;
+        const std::optional<Vec2> inBox = placed->placement.FromWindow(pixel);
+        if (!inBox || !own.Contains(*inBox)) continue;
 
         Node& node = box.node();
         if (box.blocksTouches || Has(node, &Widget::TakesPresses) || Has(node, &Widget::TakesDrags)) {
@@ -112,8 +113,9 @@ void TouchRouter::Release() {
 Pointer TouchRouter::PointerIn(const Node& node, Vec2 from) const {
     for (const Placed& placed : boxes_) {
         if (&placed.box->node() != &node) continue;
-        const Vec2 position = placed.placement.FromWindow(at_);
-        return {position, position - placed.placement.FromWindow(from)};
+        const std::optional<Vec2> position = placed.placement.FromWindow(at_);
+        if (!position) break;
+        return {*position, *position - *placed.placement.FromWindow(from)};
     }
     return {};
 }
