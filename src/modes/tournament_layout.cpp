@@ -35,9 +35,7 @@ void AddSides(Tournament& screen, const View& panel) {
     group.blendScale = [](float distance) {
         constexpr float kFadeFrom = 0.8f, kGoneAt = 0.95f;  // half widths of the list
         const float shrunk = 1 - 0.6f * Clamp01(distance);
-        // Never quite nothing: a box scaled to nothing would take every tap on the list.
-        constexpr float kLeast = 0.01f;
-        return shrunk * std::max(Clamp01((kGoneAt - distance) / (kGoneAt - kFadeFrom)), kLeast);
+        return shrunk * Clamp01((kGoneAt - distance) / (kGoneAt - kFadeFrom));
     };
     group.OnFocus.Add(&screen, &Tournament::OnFocus);
     for (const eTeam team : AllValues<eTeam>()) {
