@@ -1,3 +1,4 @@
+#include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/age_gate/age_gate_manager.h"
 #include "menus/menus_fixture.h"
@@ -40,6 +41,28 @@ TEST_F(FirstStart, TheBackKeyCannotSkipTheConsentOrTheBonus) {
     Press({"Earlier", "Confirm", "Accept"});
     Back();
     EXPECT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+}
+
+TEST_F(FirstStart, TheBackKeysToastHidesNoButtonOfTheAgeGateTheConsentOrTheBonus) {
+    const auto toastHidesSomeButton = [] {
+        const std::vector<ui::VisibleWidget> widgets = ui::VisibleWidgets();
+        const auto words = std::ranges::find(widgets, "Toast", &ui::VisibleWidget::name);
+        if (words == widgets.end()) throw std::runtime_error("no toast");
+        constexpr float kPillBeyondWords = 32;
+        const Rect pill{words->rect.x - kPillBeyondWords, words->rect.y, words->rect.width + 2 * kPillBeyondWords,
+                        words->rect.height};
+        return std::ranges::any_of(widgets, [&](const ui::VisibleWidget& widget) {
+            return widget.tappable && !ui::IsEmpty(ui::Overlap(widget.rect, pill));
+        });
+    };
+    // A year first, so that the age gate's confirmation is live.
+    for (const char* next : {"Earlier", "Confirm", "Accept"}) {
+        Press({next});
+        SCOPED_TRACE(next);
+        Back();
+        EXPECT_FALSE(toastHidesSomeButton());
+        session.Step(3 * kFramesPerSecond);
+    }
 }
 
 TEST_F(FirstStart, NothingCanBeAcceptedUntilARealYearIsChosen) {

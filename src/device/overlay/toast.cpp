@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kShortSeconds = 2, kLongSeconds = 3.5f, kFadeSeconds = 0.25f;
 constexpr float kWidest = 900, kPadding = 28;
+// In the middle of the screens' title bar, whose centre holds no control on a screen that waits for an answer,
+// where the buttons that answer lie low.
+constexpr float kFromTop = 8;
 
 class Toast final : public Component {
 public:
@@ -36,7 +39,7 @@ void ShowToast(const std::string& text, bool isLong) {
     const View pill = root.Shape("ToastPill", kSlate.WithAlpha(0.95f)).Round(28).Outline(kAsh.WithAlpha(0.35f), 1);
     const View label = pill.Label("Toast", text, 24).Fill(kPadding - 2, 0, kPadding - 2, 0);
     const Vec2 words = label.Get<ui::Text>().Measure(kWidest);
-    pill.At(ui::Anchor::Bottom, 0, -110, std::min(words.x, kWidest) + 2 * kPadding, words.y + kPadding);
+    pill.At(ui::Anchor::Top, 0, kFromTop, std::min(words.x, kWidest) + 2 * kPadding, words.y + kPadding);
     root.node().Add<Toast>(isLong ? kLongSeconds : kShortSeconds);
     PerRun<State>().shown = root.node();
 }
