@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/stored_keys.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/placement.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
 #include "modes/achievement.h"
@@ -245,6 +247,27 @@ TEST(Leaderboard, OnlyAScoreAboveTheBestPostedIsPosted) {
     for (const std::int64_t score : {100, 100, 90, 150}) GPGSManager::Instance()->PostScore("runs", score);
     EXPECT_EQ(posted.scores, (std::vector<std::int64_t>{100, 150}));
     EXPECT_EQ(Prefs::GetString("Scoreruns"), "150");
+}
+
+TEST(Achievements, AllShowWholeOnOneScreenFromFourByThreeToTwentyOneByNine) {
+    TestGame game({.deviceSettings = {{"reachable", "true"}}});
+    game.Press({"GamesService", "Achievements"});
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        std::vector<Rect> feats;
+        for (const ui::VisibleWidget& widget : ui::VisibleWidgets()) {
+            const auto isFeat = [&](const GPGSAchievement& one) { return widget.text == one.feat; };
+            if (widget.name == "Feat" && std::ranges::any_of(GPGSAchievement::AchievementArray, isFeat))
+                feats.push_back(widget.rect);
+        }
+        ASSERT_EQ(feats.size(), GPGSAchievement::AchievementArray.size());
+        const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const Rect& feat : feats) {
+            EXPECT_EQ(ui::Overlap(feat, window), feat) << "off the screen";
+            EXPECT_FLOAT_EQ(feat.height, feats.front().height) << "cut short";
+        }
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 using namespace game::theme;
 using game::GPGSAchievement;
 
+// All 26 show at once in the shortest window, 720 units high: nine rows of three under the title bar.
 constexpr int kColumns = 3;
+constexpr float kTileWidth = 380, kTileHeight = 60, kGap = 6, kBelowTitle = 88;
 
 Page OpenPage(const std::string& title) {
     Node& root = Node::Create("GamesServiceView");
@@ -29,14 +31,14 @@ Page OpenPage(const std::string& title) {
 }
 
 void AddAchievement(const View& row, const GPGSAchievement& achievement, bool unlocked) {
-    const View tile = row.Panel(achievement.id, unlocked ? kSteel : kNavy).Size(380, 92);
+    const View tile = row.Panel(achievement.id, unlocked ? kSteel : kNavy).Size(kTileWidth, kTileHeight);
     tile.Shape("Badge", unlocked ? kAccent : kInk)
-        .Round(30)
-        .At(Left, 16, 0, 60, 60)
-        .Icon(unlocked ? icon::kTrophy : icon::kLock, 32)
+        .Round(22)
+        .At(Left, 10, 0, 44, 44)
+        .Icon(unlocked ? icon::kTrophy : icon::kLock, 24)
         .Tint(unlocked ? kInk : kMuted);
-    tile.Heading("Title", achievement.title, 32).Fill(90, 12, 12, 42).Align(Left).Tint(unlocked ? kAccent : kWhite);
-    tile.Label("Feat", achievement.feat, 17).Fill(90, 50, 12, 14).Align(Left).Tint(kMuted);
+    tile.Heading("Title", achievement.title, 26).Fill(66, 5, 10, 27).Align(Left).Tint(unlocked ? kAccent : kWhite);
+    tile.Label("Feat", achievement.feat, 15).Fill(66, 33, 10, 7).Align(Left).Tint(kMuted);
 }
 
 }  // namespace
@@ -47,9 +49,9 @@ void OpenAchievementsView(const std::function<bool(const std::string&)>& isUnloc
     const auto earned = std::ranges::count_if(all, isUnlocked, &GPGSAchievement::id);
     page.tools.Heading("Count", fmt::format("{} OF {}", earned, all.size()), 44).FitWidth().Tint(kAccent);
 
-    const View list = page.root.ScrollColumn("List", 14, 20).Fill(0, 88, 0, 0).Content();
+    const View list = page.root.Group("List").Fill(0, kBelowTitle, 0, 0).Column(kGap);
     for (size_t first = 0; first < all.size(); first += kColumns) {
-        const View row = list.Group("Row").Size(1180, 92).Row(20, Left);
+        const View row = list.Group("Row").Size(kColumns * kTileWidth + (kColumns - 1) * 20, kTileHeight).Row(20, Left);
         for (size_t i = first; i < std::min(first + kColumns, all.size()); ++i)
             AddAchievement(row, all[i], isUnlocked(all[i].id));
     }
