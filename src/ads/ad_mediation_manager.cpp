@@ -93,29 +93,30 @@ bool AdMediationManager::IsAdAvailable(const std::string& placement, AdType type
     return request && request->IsAdAvailable();
 }
 
-void AdMediationManager::ShowVideoAd(const std::string& placement, OnAdRequestResult callback, int spendAmount,
+void AdMediationManager::ShowVideoAd(const std::string& placement, const OnAdRequestResult& callback, int spendAmount,
                                      int userXP) {
     ProcessAdRequest(Asking(RequestType::AD_SHOW, AdType::AD_REWARD_VIDEO, placement), callback, spendAmount, userXP);
 }
 
-void AdMediationManager::ShowInterstitialAd(const std::string& placement, OnAdRequestResult callback, int spendAmount,
-                                            int userXP) {
+void AdMediationManager::ShowInterstitialAd(const std::string& placement, const OnAdRequestResult& callback,
+                                            int spendAmount, int userXP) {
     ProcessAdRequest(Asking(RequestType::AD_SHOW, AdType::AD_INTERSTITIAL, placement), callback, spendAmount, userXP);
 }
 
-void AdMediationManager::PreloadVideoAd(const std::string& placement, OnAdRequestResult callback, int spendAmount,
-                                        int userXP) {
+void AdMediationManager::PreloadVideoAd(const std::string& placement, const OnAdRequestResult& callback,
+                                        int spendAmount, int userXP) {
     ProcessAdRequest(Asking(RequestType::AD_PRELOAD, AdType::AD_REWARD_VIDEO, placement), callback, spendAmount,
                      userXP);
 }
 
-void AdMediationManager::PreloadInterstitialAd(const std::string& placement, OnAdRequestResult callback,
+void AdMediationManager::PreloadInterstitialAd(const std::string& placement, const OnAdRequestResult& callback,
                                                int spendAmount, int userXP) {
     ProcessAdRequest(Asking(RequestType::AD_PRELOAD, AdType::AD_INTERSTITIAL, placement), callback, spendAmount,
                      userXP);
 }
 
-void AdMediationManager::ProcessAdRequest(AdRequestInfo info, OnAdRequestResult callback, int spendAmount, int userXP) {
+void AdMediationManager::ProcessAdRequest(AdRequestInfo info, const OnAdRequestResult& callback, int spendAmount,
+                                          int userXP) {
     Logs::Log("AdMediationManager->>{}", info.ToString());
     const bool isShow = info.adRequestType == RequestType::AD_SHOW;
     const auto request = isShow && IsShowInProgress() ? nullptr : Admit(info, callback, spendAmount, userXP);

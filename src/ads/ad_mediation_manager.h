@@ -25,15 +25,15 @@ public:
 
     static bool IsVideoAdAvailable(const std::string& placement, int spendAmount = 0, int userXP = 0);
     static bool IsInterstitialAdAvailable(const std::string& placement, int spendAmount = 0, int userXP = 0);
-    static void ShowVideoAd(const std::string& placement, OnAdRequestResult callback, int spendAmount = 0,
+    static void ShowVideoAd(const std::string& placement, const OnAdRequestResult& callback, int spendAmount = 0,
                             int userXP = 0);
-    static void ShowInterstitialAd(const std::string& placement, OnAdRequestResult callback, int spendAmount = 0,
+    static void ShowInterstitialAd(const std::string& placement, const OnAdRequestResult& callback, int spendAmount = 0,
                                    int userXP = 0);
     /// A preload calls back only when it fails before it reaches a network.
-    static void PreloadVideoAd(const std::string& placement, OnAdRequestResult callback, int spendAmount = 0,
+    static void PreloadVideoAd(const std::string& placement, const OnAdRequestResult& callback, int spendAmount = 0,
                                int userXP = 0);
-    static void PreloadInterstitialAd(const std::string& placement, OnAdRequestResult callback, int spendAmount = 0,
-                                      int userXP = 0);
+    static void PreloadInterstitialAd(const std::string& placement, const OnAdRequestResult& callback,
+                                      int spendAmount = 0, int userXP = 0);
     static bool IsShowInProgress();
 
     // For the adapters.
@@ -59,7 +59,7 @@ private:
     static void LoadConfiguration();
     static void ContinueShow();
     static bool IsAdAvailable(const std::string& placement, AdType type, int spendAmount, int userXP);
-    static void ProcessAdRequest(AdRequestInfo info, OnAdRequestResult callback, int spendAmount, int userXP);
+    static void ProcessAdRequest(AdRequestInfo info, const OnAdRequestResult& callback, int spendAmount, int userXP);
 };
 
 }  // namespace wick::game

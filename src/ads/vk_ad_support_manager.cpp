@@ -62,12 +62,12 @@ void VKAdSupportManager::ShowInterstitialAd_Delay(const std::string& placement, 
     plugins::VKHostManager::Run(ShowInterstitialLater(placement, delay, std::move(callback)));
 }
 
-void VKAdSupportManager::PreloadVideoRewardAd(const std::string& placement, OnAdRequestResult callback) {
-    AdMediationManager::PreloadVideoAd(placement, std::move(callback));
+void VKAdSupportManager::PreloadVideoRewardAd(const std::string& placement, const OnAdRequestResult& callback) {
+    AdMediationManager::PreloadVideoAd(placement, callback);
 }
 
-void VKAdSupportManager::PreloadInterstitialAd(const std::string& placement, OnAdRequestResult callback) {
-    AdMediationManager::PreloadInterstitialAd(placement, std::move(callback));
+void VKAdSupportManager::PreloadInterstitialAd(const std::string& placement, const OnAdRequestResult& callback) {
+    AdMediationManager::PreloadInterstitialAd(placement, callback);
 }
 
 void VKAdSupportManager::OnAdResult(const AdRequestInfo& info) {

@@ -28,8 +28,8 @@ public:
     static void ShowInterstitialAd(const std::string& placement, OnAdRequestResult callback = {});
     /// The delay is in game time.
     static void ShowInterstitialAd_Delay(const std::string& placement, float delay, OnAdRequestResult callback = {});
-    static void PreloadVideoRewardAd(const std::string& placement, OnAdRequestResult callback = {});
-    static void PreloadInterstitialAd(const std::string& placement, OnAdRequestResult callback = {});
+    static void PreloadVideoRewardAd(const std::string& placement, const OnAdRequestResult& callback = {});
+    static void PreloadInterstitialAd(const std::string& placement, const OnAdRequestResult& callback = {});
 
     /// Pays the network's own reward amount through the game manager.
     static void OnAdResult(const AdRequestInfo& info);

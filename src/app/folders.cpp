@@ -24,7 +24,7 @@ fs::path XdgFolder(const char* variable, const char* underHome) {
 }  // namespace
 
 fs::path DefaultDataFolder() {
-    const fs::path folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    fs::path folder = XdgFolder("XDG_DATA_HOME", ".local/share");
     if (folder.empty()) throw StartUpError("HOME is not set; name a folder for your progress with --data-dir");
     return folder;
 }

@@ -98,7 +98,7 @@ void AddBowler(Node& root, MatchActors& actors) {
     Node& node = root.AddChild("Bowler").SetTag(tag::kBowler);
     actors.fieldingOutfit = cast::NewOutfit();
     const cast::Bowler figure = cast::BuildBowler(node, actors.fieldingOutfit);
-    actors.bowlerFigure = figure;
+    actors.bowlerFigure = static_cast<const cast::Figure&>(figure);  // the ball in his hand is the script's
 
     // Only the batting lesson's trigger is to notice him; the ball leaves from above this.
     node.Add<physics::Body>(true);

@@ -44,7 +44,7 @@ anim::ClipRef CoinFlight() {
         path.keys.push_back(
             {Lerp(flick, land, t), kTossSpot + Lerp(hand, kCoinLands, t) + kUp * (kCoinRise * 4 * t * (1 - t))});
     }
-    const anim::ClipRef clip = anim::Clip::Make("Toss_Coin", toss.Length());
+    anim::ClipRef clip = anim::Clip::Make("Toss_Coin", toss.Length());
     clip->Move("", path).Turn("", {{flick, {}}, {land, {360 * kCoinTurns, 40, 0}}});
     return clip;
 }

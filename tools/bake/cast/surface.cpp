@@ -28,6 +28,7 @@ render::SkinWeights WeightsAt(const Part& part, Vec3 point) {
         pulls[solid.bone] = std::max(pulls[solid.bone], pull);
     }
     std::vector<std::pair<float, int>> ranked;
+    ranked.reserve(pulls.size());
     for (const auto& [bone, pull] : pulls) ranked.emplace_back(pull, bone);
     std::ranges::sort(ranked, std::greater{});
 

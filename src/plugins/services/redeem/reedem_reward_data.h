@@ -12,7 +12,7 @@ const char* DescriptionOf(Error error);
 class ReedemRewardData {
 public:
     /// With what earlier attempts stored. It is an error until a reply says otherwise.
-    explicit ReedemRewardData(std::string id);
+    explicit ReedemRewardData(std::string code);
 
     const std::string& Id() const { return id; }
     bool IsError() const { return isError; }
