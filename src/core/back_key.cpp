@@ -41,6 +41,7 @@ void GameManager::RouteBackKey() {
     const MenuState screen = CurrentScreen();
 
     if (std::ranges::count(kScreensWithoutBack, screen) > 0)
+        // NOLINTNEXTLINE(bugprone-branch-clone): the last branch also refuses, once the others have been asked.
         BackKey_PopUp();
     else if (screen == MenuState::PLAY_MODE)
         menus.GetPanelObject<PlayMode>(screen)->BackButtonPressed();

@@ -26,6 +26,7 @@ GAME_STATE GameStates::previousState() {
     return PerRun<Registry>().previous;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the map, which the check cannot follow.
 void GameStates::RegisterStates(GAME_STATE state, CurrentState handler) {
     PerRun<Registry>().handlers.try_emplace(state, std::move(handler));
 }

@@ -129,9 +129,8 @@ bool GameManager::CountTournamentResult() {
     // The last group match is played but never entered in the table.
     if (played < kLastGroupRound)
         setGroupTablePoints();
-    else if (played == kLastGroupRound && !HasQualified(GroupTable, playerTeamGroupIndex))
-        return false;
-    else if (played == kSemiFinal && !isPlayerTeamWin)
+    else if ((played == kLastGroupRound && !HasQualified(GroupTable, playerTeamGroupIndex)) ||
+             (played == kSemiFinal && !isPlayerTeamWin))
         return false;
 
     SetTournamentProgress(played + 1, playerTournamentWinCount + (isPlayerTeamWin ? 1 : 0));

@@ -43,28 +43,28 @@ void Clip::AddEvent(ClipEvent event) {
     events_.insert(after, std::move(event));
 }
 
-Clip& Clip::Move(std::string path, Curve<Vec3> position) {
+Clip& Clip::Move(std::string path, const Curve<Vec3>& position) {
     const auto apply = [position](Node& node, float seconds, float share) {
         node.SetLocalPosition(Lerp(node.LocalPosition(), position.At(seconds), share));
     };
     return AddTrack({std::move(path), apply}, position.Length());
 }
 
-Clip& Clip::Turn(std::string path, Curve<Vec3> angles) {
+Clip& Clip::Turn(std::string path, const Curve<Vec3>& angles) {
     const auto apply = [angles](Node& node, float seconds, float share) {
         node.SetLocalRotation(Lerp(node.LocalRotation(), Quat::Euler(angles.At(seconds)), share));
     };
     return AddTrack({std::move(path), apply}, angles.Length());
 }
 
-Clip& Clip::Scale(std::string path, Curve<Vec3> scale) {
+Clip& Clip::Scale(std::string path, const Curve<Vec3>& scale) {
     const auto apply = [scale](Node& node, float seconds, float share) {
         node.SetLocalScale(Lerp(node.LocalScale(), scale.At(seconds), share));
     };
     return AddTrack({std::move(path), apply}, scale.Length());
 }
 
-Clip& Clip::Drive(std::string path, Curve<float> value, std::function<void(Node&, float)> set) {
+Clip& Clip::Drive(std::string path, const Curve<float>& value, const std::function<void(Node&, float)>& set) {
     const auto apply = [value, set](Node& node, float seconds, float) { set(node, value.At(seconds)); };
     return AddTrack({std::move(path), apply}, value.Length());
 }

@@ -47,12 +47,12 @@ public:
     // or is empty for that node itself.
 
     /// The local position.
-    Clip& Move(std::string path, Curve<Vec3> position);
+    Clip& Move(std::string path, const Curve<Vec3>& position);
     /// The local rotation, as Euler angles in degrees.
-    Clip& Turn(std::string path, Curve<Vec3> angles);
-    Clip& Scale(std::string path, Curve<Vec3> scale);
+    Clip& Turn(std::string path, const Curve<Vec3>& angles);
+    Clip& Scale(std::string path, const Curve<Vec3>& scale);
     /// Any other value: a field of view, an image's alpha, or with `Easing::Step` whether a component is enabled.
-    Clip& Drive(std::string path, Curve<float> value, std::function<void(Node&, float)> set);
+    Clip& Drive(std::string path, const Curve<float>& value, const std::function<void(Node&, float)>& set);
 
     /// Sets all that the curves drive. Poses go `share` of the way from where they are.
     void Apply(Node& owner, float seconds, float share = 1) const;

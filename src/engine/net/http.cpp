@@ -129,7 +129,8 @@ CURLcode RunUntilDone(CURL* curl, const std::stop_token& stop) {
 Response AskPeer(const Request& request, const std::stop_token& stop) {
     static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
     Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
-    for (const auto& [name, value] : request.headers) curl_slist_append(headers.get(), (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        curl_slist_append(headers.get(), fmt::format("{}: {}", name, value).c_str());
     const Owned<CURL, curl_easy_cleanup> curl(kStarted == CURLE_OK ? curl_easy_init() : nullptr);
     if (!curl) return {.error = "The HTTP client could not be started"};
 

@@ -42,7 +42,7 @@ public:
 
 /// The node's enabled widgets, in the order added.
 void ForEachWidget(const Node& node, const auto& visit) {
-    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a visit may add components.
+    // By index, as a visit may add components.
     for (size_t i = 0; i < node.Components().size(); ++i) {
         auto* widget = dynamic_cast<Widget*>(node.Components()[i].get());
         if (widget && widget->IsEnabled()) visit(*widget);

@@ -52,7 +52,7 @@ void ScenePass::BeginFrame() {
     drawables_ = GatherDrawables();
 
     const auto& environments = LiveList<Environment>::All();
-    if (!environments.empty()) atmosphere_ = *environments.front();
+    if (!environments.empty()) atmosphere_ = static_cast<const Atmosphere&>(*environments.front());
     viewValues_.SetColor("uAmbientSky", atmosphere_.ambientSky);
     viewValues_.SetColor("uAmbientEquator", atmosphere_.ambientEquator);
     viewValues_.SetColor("uAmbientGround", atmosphere_.ambientGround);

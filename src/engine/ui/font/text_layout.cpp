@@ -48,7 +48,8 @@ ColoredText ParseMarkup(std::string_view text) {
             text.remove_prefix(kCloseColor.size());
             continue;
         }
-        if (const size_t end = text.starts_with(kOpenColor) ? text.find('>') : text.npos; end != text.npos) {
+        if (const size_t end = text.starts_with(kOpenColor) ? text.find('>') : std::string_view::npos;
+            end != std::string_view::npos) {
             if (const auto opened = ParseHexColor(text.substr(kOpenColor.size(), end - kOpenColor.size()))) {
                 color = opened;
                 text.remove_prefix(end + 1);
