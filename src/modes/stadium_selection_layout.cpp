@@ -29,7 +29,7 @@ void AddCard(StadiumSelection& screen, const View& parent, eStadium stadium) {
     const View view = parent.Panel(name).Size(340, 468);
     auto& card = view.node().Add<StadiumCard>();
     card.StadiumName = stadium;
-    screen.StadiumCards.push_back(card);
+    screen.StadiumCards.emplace_back(card);
 
     view.Picture("Picture", "ui/grounds/" + name, ui::Fit::Cover).Band(Top, 10, 200, 10).Round(8);
     card.StadiumCity = view.Heading("City", "", 52).Band(Top, 218, 56, 16);

@@ -62,7 +62,7 @@ net::Request LocalFileRequest(const std::filesystem::path& file) {
     return {.url = "file:///" + file.string(), .allowLocalFile = true};
 }
 
-net::Request JsonPostRequest(std::string url, std::string body) {
+net::Request JsonPostRequest(const std::string& url, const std::string& body) {
     return Build(url, body, HTTPMethod::POST, NetworkUtil::kDefaultTimeoutInSec,
                  {{"Content-Type", NetworkUtil::CONTENT_JSON}});
 }

@@ -11,7 +11,7 @@ namespace wick::plugins {
 Routine Fetch(net::Request request, net::Response& response);
 /// For the library's own files only, never for an address that a server gave.
 net::Request LocalFileRequest(const std::filesystem::path& file);
-net::Request JsonPostRequest(std::string url, std::string body);
+net::Request JsonPostRequest(const std::string& url, const std::string& body);
 /// None after any failure, so that an error page is never taken for an answer.
 MaybeText BodyOf(const net::Response& response);
 

@@ -42,6 +42,7 @@ struct State {
 
 std::vector<std::string> NumberedImages(const std::string& stem, int count) {
     std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) paths.push_back(VKProgressBar_Circle::GetImagePath(stem + ToText(i) + ".png"));
     return paths;
 }

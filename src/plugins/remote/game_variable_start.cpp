@@ -118,7 +118,7 @@ void GameVariableAPI::Initialize(const std::string& gameId, const std::string& u
     }
 }
 
-Routine GameVariableAPI::GetJSONFromServer(std::string gameId, std::string url,
+Routine GameVariableAPI::GetJSONFromServer(const std::string& gameId, std::string url,
                                            std::function<void(const Answer&)> callback, int timeOutInSec,
                                            bool isNewsFeedsEnabled) {
     const auto onBody = [callback = std::move(callback)](const MaybeText& body, const ResponseHeader& /*header*/) {
