@@ -22,7 +22,7 @@ TextureFormat CaptureFormat() {
 }
 
 anim::ClipRef MakeFade() {
-    const anim::ClipRef fade = anim::Clip::Make("CrossFade");
+    anim::ClipRef fade = anim::Clip::Make("CrossFade");
     fade->Drive("", {{0, 1.0f}, {kFadeSeconds, 0.0f}},
                 [](Node& image, float alpha) { image.Get<ui::RawImage>()->color.a = alpha; });
     fade->AddEvent({.time = kFadeSeconds, .functionName = "OnAnimOver"});

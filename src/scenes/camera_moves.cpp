@@ -20,7 +20,7 @@ anim::ClipRef MakeCameraClip(std::string name, const CameraMove& move, const std
     if (move.framings.size() > 2) from.easing = at.easing = fov.easing = anim::Easing::Smooth;
 
     // The aim is worked out at each moment, so that the subject stays put while the camera travels.
-    const anim::ClipRef clip = anim::Clip::Make(std::move(name));
+    anim::ClipRef clip = anim::Clip::Make(std::move(name));
     clip->Drive(cameraName, {{0, 0.0f}, {move.seconds, move.seconds}}, [from, at, fov](Node& camera, float time) {
         camera.SetPosition(from.At(time)).LookAt(at.At(time));
         camera.Get<render::Camera>()->fieldOfView = fov.At(time);

@@ -105,7 +105,7 @@ void AddRunner(Node& root, MatchActors& actors) {
     Node& node = root.AddChild("Runner", actors.runPoints.back()->Position());
     actors.runnerOutfit = cast::NewOutfit();
     const cast::Batsman figure = cast::BuildRunner(node, actors.runnerOutfit);
-    actors.runnerFigure = figure;
+    actors.runnerFigure = static_cast<const cast::Figure&>(figure);  // his kit goes to his script
     node.Add<render::Interpolated>();
     AddCapsule(node, 0.2f, 1.8f);
 
@@ -125,7 +125,7 @@ void AddBatsmen(Node& root, MatchActors& actors, const BattingFixtures& fixtures
         Node& node = root.AddChild(std::move(name));
         outfit = cast::NewOutfit();
         const cast::Batsman batsman = cast::BuildStriker(node, outfit);
-        figure = batsman;
+        figure = static_cast<const cast::Figure&>(batsman);  // his kit goes to his script
         return AddStriker(node, batsman, fixtures);
     };
     actors.playerStriker = addStriker("Player's striker", actors.playerOutfit, actors.playerFigure);

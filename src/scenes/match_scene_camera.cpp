@@ -101,6 +101,7 @@ void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
     AddMarker(rig, markers, CAM_POS::TOSS, cast::kTossSpot + Vec3{-1.1f, 1.5f, -4.2f});
 
     std::vector<Ref<Node>> shots;
+    shots.reserve(std::size(kShotCameras));
     for (const CamShotsData& view : kShotCameras) {
         shots.emplace_back(AddMarker(rig, markers, CAM_POS::FOR_SHOTS, view.OffsetForCamPos, view.CamPos));
     }

@@ -76,6 +76,7 @@ CameraMove UmpireMove() {
 
 render::Camera& AddCutaway(Node& parent, const std::string& name, const std::vector<CameraMove>& moves) {
     std::vector<anim::ClipRef> clips;
+    clips.reserve(moves.size());
     for (const CameraMove& move : moves) {
         clips.push_back(MakeCameraClip(clips.empty() ? name : name + std::to_string(clips.size() + 1), move));
     }

@@ -17,8 +17,8 @@ Number NumberFromJson(const JsonValue& map, const std::string& key, Number defau
 }  // namespace
 
 JsonValue Util::GetObjectFromJson(const JsonValue& map, const std::string& key, JsonValue defaultValue) {
-    const JsonValue* value = map.Find(key);
-    return value ? *value : std::move(defaultValue);
+    if (const JsonValue* value = map.Find(key)) return *value;
+    return defaultValue;
 }
 
 std::string Util::GetStringFromJson(const JsonValue& map, const std::string& key, const std::string& defaultValue) {
