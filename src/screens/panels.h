@@ -9,7 +9,7 @@ class Node;
 namespace wick::game {
 
 void LayOutInGame(Node& root);
-void LayOutInGameScore(Node& root);
+void LayOutInGameScore(Node& node);
 void LayOutTossWin(Node& root);
 void LayOutTossLose(Node& root);
 void LayOutTargetScreen(Node& root);

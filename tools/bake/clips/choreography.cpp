@@ -129,6 +129,7 @@ private:
 
 std::vector<StanceKey> ResolveKeys(const Performance& performance, const BodyPlan& plan) {
     std::vector<StanceKey> keys;
+    keys.reserve(performance.keys.size() + 1);
     for (const auto& [frame, pose] : performance.keys) keys.push_back({frame, pose.Resolve(plan)});
     if (performance.loopLength > keys.back().frame) keys.push_back({performance.loopLength, keys.front().stance});
     return keys;

@@ -55,6 +55,7 @@ bool IsStale(const fs::path& asset, const std::vector<fs::path>& sources) {
 
 void RunTool(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
