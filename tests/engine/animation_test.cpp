@@ -9,7 +9,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 ClipRef ClipWithEvents(std::string name, float length, bool loops, const std::vector<ClipEvent>& events) {
-    const ClipRef clip = Clip::Make(std::move(name), length, loops);
+    ClipRef clip = Clip::Make(std::move(name), length, loops);
     for (const ClipEvent& event : events) clip->AddEvent(event);
     return clip;
 }

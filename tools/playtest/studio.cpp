@@ -21,13 +21,14 @@ cast::Outfit OutfitOf(const std::string& clip, const std::string& side) {
     const std::string folder = "TEXTURES/CricketTeamTextures/";
     const std::string pool = folder + (Assets::Find(folder + "WQM_Teams/Jersey/" + side) ? "WQM_Teams/" : "ZQP_Teams/");
     const bool isUmpire = clip.find("Umpire") != std::string::npos;
-    const cast::Outfit outfit = cast::NewOutfit();
+    cast::Outfit outfit = cast::NewOutfit();
     outfit.jersey->mainTexture =
         render::Texture::Load(isUmpire ? folder + "Umpire/WQM_UMPIRE" : pool + "Jersey/" + side);
     outfit.kit->mainTexture = render::Texture::Load(pool + "Kit/" + side + "_KIT");
     return outfit;
 }
 
+// NOLINTBEGIN(cppcoreguidelines-slicing): a clip needs only the figure's body, not the props of its role.
 cast::Figure PlayerOf(const std::string& clip, Node& parent, const cast::Outfit& outfit) {
     if (clip.starts_with("Batsman@")) return cast::BuildRunner(parent, outfit);
     if (clip.starts_with("Bowler@")) return cast::BuildBowler(parent, outfit);
@@ -36,6 +37,7 @@ cast::Figure PlayerOf(const std::string& clip, Node& parent, const cast::Outfit&
     if (clip.find("Umpire") != std::string::npos) return cast::BuildUmpire(parent, outfit);
     return cast::BuildFielder(parent, outfit);
 }
+// NOLINTEND(cppcoreguidelines-slicing)
 
 }  // namespace
 
