@@ -35,8 +35,8 @@ void AddDay(DailyBonus& screen, const View& row, int day) {
     claimed.Icon(icon::kCheck, 32);
     card.m_ClaimedImage = claimed;
 
-    screen.m_RewardPanels.push_back(card);
-    screen.m_AnimationList.emplace_back(view.Enters(DailyBonus::kEnterTween, {0, 60}, 0.04f * static_cast<float>(day)));
+    screen.m_RewardPanels.emplace_back(card);
+    screen.m_AnimationList.push_back(view.Enters(DailyBonus::kEnterTween, {0, 60}, 0.04f * static_cast<float>(day)));
 }
 
 }  // namespace

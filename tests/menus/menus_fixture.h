@@ -13,11 +13,13 @@ using game::MenuState;
 
 /// The whole game on a fresh profile, worked by touch. A fault fails the test.
 class Menus : public testing::Test {
+public:
+    ~Menus() override { EXPECT_EQ(Log::FaultCount(), 0); }
+
 protected:
     static constexpr int kFramesToSettle = 20;
 
     Menus() { WaitFor(MenuState::LEGAL_AGREEMENT); }
-    ~Menus() override { EXPECT_EQ(Log::FaultCount(), 0); }
 
     static game::GameManager& Game() { return *game::GameManager::SharedInstance(); }
 

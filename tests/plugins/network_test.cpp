@@ -167,6 +167,7 @@ TEST_F(Network, TheImageCacheCountsWhatItHoldsAndForgetsWhatGoesUnread) {
     server.On("/empty", Reply::Ok(""));
     const auto download = [&](const std::vector<std::string>& paths) {
         std::vector<std::string> urls;
+        urls.reserve(paths.size());
         for (const std::string& path : paths) urls.push_back(server.Url(path));
         return Answer<int>([&](auto done) { VKImageUtil::DownloadImagesFromUrl(urls, done); });
     };

@@ -125,7 +125,7 @@ StagedMatch& StagedMatch::Run(int runs) {
 
 playtest::BallRecord StagedMatch::Finish() {
     Wait([this] { return scorer.balls.size() > finished; });
-    const playtest::BallRecord ball = scorer.balls.back();
+    playtest::BallRecord ball = scorer.balls.back();
     if (!TheMatch().MatchEnd && !IsIn(INGAME_STATES::INNING_END)) AwaitNextBall();
     return ball;
 }

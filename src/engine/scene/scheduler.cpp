@@ -97,6 +97,7 @@ void Scheduler::StopRoutines(const Component& owner, std::optional<std::string_v
 
 void Scheduler::ResumeWhere(bool (*isDue)(const RunningRoutine&)) {
     // Those started meanwhile are added at the end, and have had their turn.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list may grow meanwhile.
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         RunningRoutine& routine = *routines[i];
         if (!routine.owner) routine.ended = true;
