@@ -146,6 +146,30 @@ TEST(Resume, LeavingInTheMiddleOfADeliveryCountsItOnceForTheOverAndTheBatsman) {
     }
 }
 
+int BallsFaced() {
+    int faced = 0;
+    for (const PlayerRecord& batsman : TheMatch().BattingSide()) faced += batsman->BallsPlayed;
+    return faced;
+}
+
+// The signal of a run-out on a wide saves the match, before the signal of the wide that follows it.
+TEST(Resume, LeavingDuringTheRunOutOnAWideCountsThatBallForNeitherTheOverNorTheBatsman) {
+    for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
+        SCOPED_TRACE(leave == &StagedMatch::KillAndResume ? "killed" : "quit");
+        StagedMatch match;
+        match.BowlDots(2);
+        match.Bowl().SetOff();
+        TheBall().isWideBall = true;
+        match.Wait([] { return TheUmpire().currentDecision == UMPIRE_DECISION::OUT; });
+        (match.*leave)();
+
+        EXPECT_EQ(TheMatch().LegalBallsOfInnings(), 2);
+        EXPECT_EQ(BallsFaced(), 2);
+        match.BowlDots(1);
+        EXPECT_EQ(BallsFaced(), TheMatch().LegalBallsOfInnings());
+    }
+}
+
 TEST(Resume, MatchLeftBeforeItsFirstBallKeepsItsFeeAndNothingOfTheLastMatch) {
     for (const auto isMoment : {IsLoading, IsShowingTheGround}) {
         StagedMatch match;

@@ -139,8 +139,12 @@ void Umpire::BookOut() {
     ShowUmpire();
     if (std::exchange(TheBowlingControls().isNoBall, false) && !ShoulderNoBall) showFreeHitDecision = true;
 
-    // The save counts the over, which a wide must not end.
-    if (ball.isWideBall) MarkDelivery(BALL_TYPE::WIDE_BALL);
+    // The save counts the over, which a wide must not end, and the striker's balls, which a wide is not one of: a
+    // match left before the wide's own signal must resume with neither.
+    if (ball.isWideBall) {
+        MarkDelivery(BALL_TYPE::WIDE_BALL);
+        UncountBallFaced();
+    }
     match.SaveIngameMatchPrefs(false);
     TheGame().SaveMatchKeys();
 
@@ -170,10 +174,12 @@ void Umpire::BookNoBall() {
 }
 
 void Umpire::BookWide() {
+    const std::vector<BALL_TYPE>& over = TheMatch().BallsTypeList;
+    const bool isTakenOffTheStriker = !over.empty() && over.back() == BALL_TYPE::WIDE_BALL;  // by a run-out's signal
     ScorePenaltyRun(BALL_TYPE::WIDE_BALL);
     if (std::exchange(TheBowlingControls().isNoBall, false)) ++TheMatch().CurrentMatchRuns;
     TheBall().isWideBall = true;
-    UncountBallFaced();
+    if (!isTakenOffTheStriker) UncountBallFaced();
     Save_UmpireRuns();
 }
 
