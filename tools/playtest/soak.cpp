@@ -141,13 +141,20 @@ bool PlayMatch(Session& session, int match, const MatchPlan& plan) {
 }
 
 // An exception that escapes ends the process as a crash does, and is reported as one.
-[[noreturn]] void BeMatchProcess(int match, const MatchPlan& plan, const SessionOptions& options) noexcept {
+[[noreturn]] void BeMatchProcess(int match, const MatchPlan& plan, const SessionOptions& options,
+                                 const std::filesystem::path& dataFolder) noexcept {
     alarm(kRealSecondsBeforeHung);
     SessionOptions own = QuietOptions(options, plan.seed);
-    if (!own.dataFolder.empty()) own.dataFolder /= fmt::format("match-{}", match);
+    own.dataFolder = dataFolder;
     Session session(own);
     _exit(PlayMatch(session, match, plan) ? 0 : 1);
 }
+
+// A match's process ends without tidying up, and may crash or hang, so its temporary folder is made and removed here.
+struct MatchProcess {
+    int match = 0;
+    std::unique_ptr<TemporaryFolder> temporary;  // unless the user named a data folder
+};
 
 // From the summary of one match, the bot walks the menus to the next.
 int PlayTogether(const Programme& programme, const SessionOptions& options) {
@@ -172,15 +179,20 @@ int PlayTogether(const Programme& programme, const SessionOptions& options) {
 int Soak(const SessionOptions& options, app::Arguments& arguments) {
     const Programme programme(arguments);
     if (programme.together) return PlayTogether(programme, options);
-    std::map<pid_t, int> playing;
+    std::map<pid_t, MatchProcess> playing;
     bool allWell = true;
 
     for (int next = 0; next < programme.matches || !playing.empty();) {
         if (next < programme.matches && std::ssize(playing) < programme.jobs) {
+            MatchProcess match{.match = next};
+            if (options.dataFolder.empty()) match.temporary = std::make_unique<TemporaryFolder>();
+            const std::filesystem::path dataFolder =
+                match.temporary ? match.temporary->Path() : options.dataFolder / fmt::format("match-{}", next);
             const pid_t process = fork();
             if (process < 0) throw std::runtime_error("cannot start a process for a match");
-            if (process == 0) BeMatchProcess(next, programme.PlanOf(next, options.seed), options);
-            playing[process] = next++;
+            if (process == 0) BeMatchProcess(next, programme.PlanOf(next, options.seed), options, dataFolder);
+            playing[process] = std::move(match);
+            ++next;
             continue;
         }
 
@@ -189,8 +201,8 @@ int Soak(const SessionOptions& options, app::Arguments& arguments) {
         if (!ended) throw std::runtime_error("lost track of a match's process");
         allWell = allWell && status == 0;
         if (WIFSIGNALED(status)) {
-            const MatchPlan plan = programme.PlanOf(ended.mapped(), options.seed);
-            Print(MatchLine(ended.mapped(), plan, false).Set("faults", 1).Set("signal", WTERMSIG(status)));
+            const MatchPlan plan = programme.PlanOf(ended.mapped().match, options.seed);
+            Print(MatchLine(ended.mapped().match, plan, false).Set("faults", 1).Set("signal", WTERMSIG(status)));
         }
     }
     return allWell ? 0 : 1;
