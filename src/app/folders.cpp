@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/base/log.h"
 #include "engine/base/record.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 
 namespace wick::app {
@@ -46,6 +47,13 @@ std::map<std::string, std::string> ReadDeviceSettings(const fs::path& file) {
         Log::Error("Ignoring {}: it is not a JSON object of names and plain values", file.string());
         return {};
     }
+}
+
+void ExpectPackedAssets() {
+    if (!Assets::List("").empty()) return;
+    throw StartUpError(
+        fmt::format("the game's assets are missing from {}: run the program where it was built or installed",
+                    Assets::Root().string()));
 }
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {

@@ -13,6 +13,10 @@ std::filesystem::path DeviceSettingsFile();
 /// One JSON object of names and values. A missing file gives no settings, and so does a damaged one, with a message.
 std::map<std::string, std::string> ReadDeviceSettings(const std::filesystem::path& file);
 
+/// Throws StartUpError when the packed assets are not beside the program nor where it was installed: a copy of the
+/// program taken away from its build cannot play.
+void ExpectPackedAssets();
+
 /// Makes the data folder, for its owner's eyes only, and keeps other copies of the game out of it. Throws StartUpError.
 class DataFolderLock {
 public:

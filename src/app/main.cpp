@@ -64,6 +64,7 @@ void RunFrames(Engine& engine, device::Window& window) {
 }
 
 void Play(Options options, bool fullscreen) {
+    ExpectPackedAssets();
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     options.deviceSettings.merge(ReadDeviceSettings(DeviceSettingsFile()));
     const DataFolderLock lock(options.dataFolder);
@@ -73,7 +74,6 @@ void Play(Options options, bool fullscreen) {
                    .seed = std::random_device()(),
                    .deviceSettings = options.deviceSettings,
                    .lowestPrinted = Log::Level::Warning});
-    if (Assets::List("").empty()) throw StartUpError("the game's assets are missing from " + Assets::Root().string());
     const device::Speakers speakers;
     render::Renderer renderer(render::Renderer::Output::Window);
 

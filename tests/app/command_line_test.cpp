@@ -30,6 +30,24 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
     }
 }
 
+TEST(CommandLine, ACopyOfAProgramWithoutItsAssetsSaysSoAndStops) {
+    const TemporaryFolder folder;
+    const struct {
+        std::string program, options;
+        int status;
+    } cases[] = {{"wickmere", "", 1}, {"playtest", "soak", 2}, {"playtest", "drive", 2}};
+    for (const auto& [program, options, status] : cases) {
+        SCOPED_TRACE(program + " " + options);
+        std::filesystem::copy_file(ProgramFolder() / program, folder.Path() / program,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const Outcome outcome =
+            RunShell(fmt::format("timeout 60 '{}' {} 2>&1 </dev/null", (folder.Path() / program).string(), options));
+        EXPECT_EQ(outcome.status, status);
+        EXPECT_TRUE(Contains(outcome.output, "assets are missing")) << outcome.output;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
 TEST(CommandLine, DeviceSettingsMayBeAnyPlainValueAndADamagedFileGivesNone) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "settings.json";

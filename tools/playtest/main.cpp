@@ -1,5 +1,6 @@
 // playtest: plays the game without hands, a display or a sound card.
 
+#include "app/folders.h"
 #include "playtest/bench.h"
 #include "playtest/clips.h"
 #include "playtest/drive.h"
@@ -40,6 +41,7 @@ int Run(app::Arguments arguments) {
         PrintHelp();
         return 0;
     }
+    app::ExpectPackedAssets();
     const SessionOptions options = SessionOptions::Take(arguments);
     const std::string name = arguments.TakeWord("a tool");
     const Tool* tool = std::ranges::find(kTools, name, &Tool::name);
