@@ -14,7 +14,7 @@ inline constexpr float kStumpsZ = 10;
 inline constexpr float kRopeRadius = 80;
 inline constexpr float kStandsRadius = 105;  // a six vanishes into the crowd here
 inline constexpr float kGroundWidth = 1200;  // past the longest six
-inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.36f, .rollingResistance = 0.2f};
+inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.36f, .rollingResistance = 0.45f};
 
 // The ball. Its material is the turf's, so those values hold as they stand.
 inline constexpr float kGravity = 11;  // a little over the real figure, so that skiers do not hang
