@@ -14,6 +14,8 @@ inline constexpr float kStumpsZ = 10;
 inline constexpr float kRopeRadius = 80;
 inline constexpr float kStandsRadius = 105;  // a six vanishes into the crowd here
 inline constexpr float kGroundWidth = 1200;  // past the longest six
+// A ball rolling on it loses five metres a second every second, besides its drag, so that only the hardest ground
+// shots reach the rope and the rest are run.
 inline constexpr physics::Material kTurf{.bounciness = 0.42f, .friction = 0.36f, .rollingResistance = 0.45f};
 
 // The ball. Its material is the turf's, so those values hold as they stand.
