@@ -1,4 +1,7 @@
 #include "core/navigation.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 #include "menus/pop_up_manager.h"
 #include "support/test_match.h"
@@ -9,6 +12,14 @@ namespace wick::test {
 namespace {
 
 using namespace game;
+
+// The pictures and meshes of the stadium that someone still holds.
+std::vector<std::string> GroundAssetsHeld() {
+    std::vector<std::string> held = render::Texture::Loaded();
+    std::ranges::copy(render::Mesh::Loaded(), std::back_inserter(held));
+    std::erase_if(held, [](const std::string& path) { return !path.starts_with("Grounds/"); });
+    return held;
+}
 
 struct Paused : testing::Test {
     Paused() { Back(); }
@@ -54,6 +65,17 @@ TEST_F(Paused, MainMenuCanBeRefusedAndThenAccepted) {
     EXPECT_TRUE(PopUpManager::PopUpList().empty());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(ui::FindTappable("Quick Match"));
+}
+
+TEST_F(Paused, LeavingTheMatchLetsGoOfTheGroundAndTheNextMatchHoldsItAgain) {
+    const std::vector<std::string> inMatch = GroundAssetsHeld();
+    EXPECT_GT(inMatch.size(), 20u) << "its meshes and pictures";
+    Press("Main Menu");
+    Press("Yes");
+    EXPECT_EQ(GroundAssetsHeld(), std::vector<std::string>{});
+
+    match.PlayUntil([] { return Scenes::IsLoaded("InGame"); });
+    EXPECT_EQ(GroundAssetsHeld(), inMatch);
 }
 
 TEST_F(Paused, ComingBackToTheForegroundDoesNotStackASecondPause) {

@@ -12,7 +12,9 @@
 #include <map>
 
 #include "core/navigation.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/scorer.h"
 #include "playtest/game_state.h"
@@ -110,9 +112,11 @@ double MemoryMb() {
     return 0;
 }
 
-// What the allocator has handed out and not had back, which freed pages that it keeps do not blur.
+// What the allocator has handed out and not had back, in its heap and in blocks mapped apart, which freed pages that
+// it keeps do not blur.
 double HeapMb() {
-    return std::round(static_cast<double>(mallinfo2().uordblks) / (1024 * 102.4)) / 10;
+    const struct mallinfo2 heap = mallinfo2();
+    return std::round(static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 102.4)) / 10;
 }
 
 SessionOptions QuietOptions(SessionOptions options, int seed) {
@@ -136,7 +140,9 @@ bool PlayMatch(Session& session, int match, const MatchPlan& plan) {
               .Set("hash", fmt::format("{:016x}", scorer.hash))
               .Set("innings", ToJson(scorer.innings))
               .Set("memoryMb", MemoryMb())
-              .Set("heapMb", HeapMb()));
+              .Set("heapMb", HeapMb())
+              .Set("textures", std::ssize(render::Texture::Loaded()))
+              .Set("meshes", std::ssize(render::Mesh::Loaded())));
     return finished && Log::FaultCount() == 0;
 }
 

@@ -50,6 +50,13 @@ MeshPtr Mesh::Load(std::string_view path) {
     return mesh;
 }
 
+std::vector<std::string> Mesh::Loaded() {
+    std::vector<std::string> held;
+    for (const auto& [path, loaded] : PerRun<LoadedMeshes>().byPath)
+        if (!loaded.expired()) held.push_back(path);
+    return held;
+}
+
 MeshPtr Mesh::FromData(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->data_ = std::move(data);

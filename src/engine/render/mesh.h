@@ -29,6 +29,8 @@ public:
     /// The packed mesh at `path`, whose ".mesh" may be left out. A missing or damaged file is reported when first
     /// used and draws as nothing.
     static MeshPtr Load(std::string_view path);
+    /// The packed meshes that someone still holds, by path.
+    static std::vector<std::string> Loaded();
     static MeshPtr FromData(MeshData data);
 
     /// One unit across and centred on the origin, like the three below.

@@ -37,6 +37,13 @@ TexturePtr Texture::Load(std::string_view path) {
     return texture;
 }
 
+std::vector<std::string> Texture::Loaded() {
+    std::vector<std::string> held;
+    for (const auto& [path, loaded] : PerRun<LoadedTextures>().byPath)
+        if (!loaded.expired()) held.push_back(path);
+    return held;
+}
+
 TexturePtr Texture::FromBytes(std::string bytes, std::string name) {
     const std::optional<glm::ivec2> size = DecodeImageSize(bytes);
     if (!size) return nullptr;

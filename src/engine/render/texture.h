@@ -35,6 +35,8 @@ public:
     /// The packed picture at `path`, whose ".png" or ".jpg" may be left out; none when there is no such file. All who
     /// hold it share one texture. A damaged file is reported when first used and draws as nothing.
     static TexturePtr Load(std::string_view path);
+    /// The packed pictures that someone still holds, by path. What a scene loaded, its unloading gives back.
+    static std::vector<std::string> Loaded();
     /// From the bytes of a PNG or JPEG file; none when they are neither.
     static TexturePtr FromBytes(std::string bytes, std::string name = {});
     static TexturePtr FromImage(Image image);
