@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/heap.h"
 #include "engine/base/journal.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
@@ -40,6 +41,7 @@ Event<>& OnPhase(Phase phase) {
 
 Engine::Engine(const EngineConfig& config) {
     detail::EndRun();  // whatever was used with no engine running
+    heap::MapLargeBlocksApart();
     Journal::SetKeeping(config.keepJournal);
     Log::SetLowestPrinted(config.lowestPrinted);
     for (const auto& [name, value] : config.deviceSettings) DeviceSettings::Set(name, value);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
@@ -49,6 +50,7 @@ struct SceneQueue {
             World::Current().DoomRoots(false);
             World::Current().DestroyDoomed();
             loaded.clear();
+            heap::ReturnFreedPages();  // what the scene that went has freed
         }
         loaded.push_back(request.index);
         const Scene& scene = scenes[request.index];

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace wick {
+
+/// How the process's heap hands memory back. A match loads and frees tens of megabytes of pictures and meshes, and
+/// without these the allocator keeps the pages that they freed, so that resident memory climbs from match to match
+/// although nothing is held.
+namespace heap {
+
+/// Blocks of a megabyte or more, such as decoded pictures, are mapped on their own and unmapped when freed. Left to
+/// itself, the allocator raises that threshold to the largest block freed, and the next ones are laid in the heap.
+void MapLargeBlocksApart();
+
+/// Gives the free pages within the heap back to the system. Takes some milliseconds, so it is done between scenes.
+void ReturnFreedPages();
+
+}  // namespace heap
+}  // namespace wick
