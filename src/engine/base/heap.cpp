@@ -15,6 +15,15 @@ void MapLargeBlocksApart() {
 #endif
 }
 
+long long BytesInUse() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
+#endif
+}
+
 void ReturnFreedPages() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -11,7 +11,11 @@ namespace heap {
 /// itself, the allocator raises that threshold to the largest block freed, and the next ones are laid in the heap.
 void MapLargeBlocksApart();
 
-/// Gives the free pages within the heap back to the system. Takes some milliseconds, so it is done between scenes.
+/// What has been handed out and not had back, in bytes.
+long long BytesInUse();
+
+/// Gives the free pages within the heap back to the system. It takes long enough to lengthen a match's loading by a
+/// tenth of a second, so it is done only after much has been freed.
 void ReturnFreedPages();
 
 }  // namespace heap

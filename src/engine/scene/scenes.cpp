@@ -12,6 +12,9 @@
 
 namespace wick {
 
+// A stadium frees some tens of megabytes; a menu's camera next to nothing.
+constexpr long long kFreedWorthReturning = 8 << 20;
+
 struct SceneQueue {
     struct Scene {
         std::string name;
@@ -47,10 +50,11 @@ struct SceneQueue {
 
     void Run(const Request& request) {
         if (request.mode == Scenes::Mode::Replace) {
+            const long long heldBefore = heap::BytesInUse();
             World::Current().DoomRoots(false);
             World::Current().DestroyDoomed();
             loaded.clear();
-            heap::ReturnFreedPages();  // what the scene that went has freed
+            if (heldBefore - heap::BytesInUse() >= kFreedWorthReturning) heap::ReturnFreedPages();
         }
         loaded.push_back(request.index);
         const Scene& scene = scenes[request.index];
