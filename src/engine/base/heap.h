@@ -14,8 +14,8 @@ void MapLargeBlocksApart();
 /// What has been handed out and not had back, in bytes.
 long long BytesInUse();
 
-/// Gives the free pages within the heap back to the system. It takes long enough to lengthen a match's loading by a
-/// tenth of a second, so it is done only after much has been freed.
+/// Gives the free pages within the heap back to the system. It walks the whole heap, and the pages given back must be
+/// faulted in again when next used, so it is done only after much has been freed.
 void ReturnFreedPages();
 
 }  // namespace heap
