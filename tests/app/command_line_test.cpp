@@ -37,7 +37,7 @@ TEST(CommandLine, ACopyOfAProgramWithoutItsAssetsSaysSoAndStops) {
         int status;
     } cases[] = {{"wickmere", "", 1}, {"playtest", "soak", 2}, {"playtest", "drive", 2}};
     for (const auto& [program, options, status] : cases) {
-        SCOPED_TRACE(program + " " + options);
+        SCOPED_TRACE(fmt::format("{} {}", program, options));
         std::filesystem::copy_file(ProgramFolder() / program, folder.Path() / program,
                                    std::filesystem::copy_options::overwrite_existing);
         const Outcome outcome =

@@ -22,7 +22,7 @@ void MapLargeBlocksApart() {
 long long BytesInUse() {
 #ifdef __GLIBC__
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+    return static_cast<long long>(heap.uordblks) + static_cast<long long>(heap.hblkhd);
 #else
     return 0;
 #endif
