@@ -2,6 +2,7 @@
 
 #include "core/find_first.h"
 #include "core/sync_manager.h"
+#include "match/fielding/clip_state_row.h"
 
 namespace wick::game {
 
@@ -10,8 +11,7 @@ void BatsmanStateDataCollection::ReadDataFromPlugin() {
 }
 
 const BatsmanStateData* BatsmanStateDataCollection::GetStateDataByName(std::string_view stateName) const {
-    return FindFirst(
-        m_BatsmanDataList, [](const BatsmanStateData& row) { return NameOf(row.m_State); }, stateName);
+    return FindRowOfState(m_BatsmanDataList, stateName);
 }
 
 const BatsmanStateData* BatsmanStateDataCollection::Find(BATSMAN_STATES state) const {

@@ -1,6 +1,5 @@
 #include "match/fielding/fielder_state_data.h"
 
-#include "core/find_first.h"
 #include "core/sync_manager.h"
 
 namespace wick::game {
@@ -10,8 +9,7 @@ void FielderStateDataCollection::ReadDataFromPlugin() {
 }
 
 const FielderStateData* FielderStateDataCollection::GetStateDataByName(std::string_view stateName) const {
-    return FindFirst(
-        m_FielderDataList, [](const FielderStateData& row) { return NameOf(row.m_State); }, stateName);
+    return FindRowOfState(m_FielderDataList, stateName);
 }
 
 }  // namespace wick::game

@@ -1,6 +1,5 @@
 #include "match/fielding/wicketkeeper_state_data.h"
 
-#include "core/find_first.h"
 #include "core/sync_manager.h"
 
 namespace wick::game {
@@ -11,8 +10,7 @@ void WicketkeeperStateDataCollection::ReadDataFromPlugin() {
 }
 
 const WicketkeeperStateData* WicketkeeperStateDataCollection::GetStateDataByName(std::string_view stateName) const {
-    return FindFirst(
-        m_WicketkeeperDataList, [](const WicketkeeperStateData& row) { return NameOf(row.m_State); }, stateName);
+    return FindRowOfState(m_WicketkeeperDataList, stateName);
 }
 
 }  // namespace wick::game
