@@ -52,6 +52,7 @@ void ReadInternetCheck(const std::string& /*name*/, const std::string& text) {
 
 using Reader = void (*)(const std::string& name, const std::string& text);
 
+// The seeds are these packed files, by their place here: CMakeLists.txt lists them in the same order.
 constexpr std::pair<const char*, Reader> kFiles[] = {
     {"ModesData.txt", Read<ModesSaveData>},
     {"TeamsData.txt", Read<TeamsSaveData>},

@@ -11,6 +11,7 @@ namespace {
 
 using namespace wick;
 
+// The seeds are these packed files, by their place here: CMakeLists.txt lists them in the same order.
 constexpr const char* kFiles[] = {
     "ModesData.txt",
     "TeamsData.txt",
