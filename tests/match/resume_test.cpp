@@ -152,14 +152,18 @@ int BallsFaced() {
     return faced;
 }
 
+void RunOutOnAWide(StagedMatch& match) {
+    match.BowlDots(2);
+    match.Bowl().SetOff();
+    TheBall().isWideBall = true;
+}
+
 // The signal of a run-out on a wide saves the match, before the signal of the wide that follows it.
 TEST(Resume, LeavingDuringTheRunOutOnAWideCountsThatBallForNeitherTheOverNorTheBatsman) {
     for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
         SCOPED_TRACE(leave == &StagedMatch::KillAndResume ? "killed" : "quit");
         StagedMatch match;
-        match.BowlDots(2);
-        match.Bowl().SetOff();
-        TheBall().isWideBall = true;
+        RunOutOnAWide(match);
         match.Wait([] { return TheUmpire().currentDecision == UMPIRE_DECISION::OUT; });
         (match.*leave)();
 
@@ -167,6 +171,37 @@ TEST(Resume, LeavingDuringTheRunOutOnAWideCountsThatBallForNeitherTheOverNorTheB
         EXPECT_EQ(BallsFaced(), 2);
         match.BowlDots(1);
         EXPECT_EQ(BallsFaced(), TheMatch().LegalBallsOfInnings());
+    }
+}
+
+// The umpire signals such a run-out OUT, pauses and signals the wide: the match may be left at any of these moments.
+TEST(Resume, LeavingDuringTheSignalsOfARunOutOnAWideKeepsTheWidesRunAndTheWicketOnce) {
+    std::string unbroken;
+    {
+        StagedMatch match;
+        RunOutOnAWide(match);
+        match.Finish();
+        ASSERT_EQ(TheMatch().WicketCount, 1);
+        ASSERT_EQ(TheMatch().TotalGameExtras, 1);
+        unbroken = Scorebook();
+    }
+    const struct {
+        UMPIRE_DECISION signal;
+        bool isPausing;  // before the signal that follows it
+    } moments[] = {{UMPIRE_DECISION::OUT, false}, {UMPIRE_DECISION::OUT, true}, {UMPIRE_DECISION::WIDE, false}};
+    for (const auto& [signal, isPausing] : moments) {
+        for (const auto leave : {&StagedMatch::QuitAndResume, &StagedMatch::KillAndResume}) {
+            SCOPED_TRACE(fmt::format("{}, pausing {}, killed {}", NameOf(signal), isPausing,
+                                     leave == &StagedMatch::KillAndResume));
+            StagedMatch match;
+            RunOutOnAWide(match);
+            match.Wait([&] {
+                const Umpire& umpire = TheUmpire();
+                return umpire.currentDecision == signal && umpire.bWaitingForDelayedUmpireDecision == isPausing;
+            });
+            (match.*leave)();
+            EXPECT_EQ(Scorebook(), unbroken);
+        }
     }
 }
 

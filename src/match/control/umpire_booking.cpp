@@ -96,6 +96,12 @@ void ScorePenaltyRun(BALL_TYPE type) {
     ++TheMatch().CurrentMatchRuns;
 }
 
+// A run-out on a wide books the wide with its own signal, before the wide's.
+bool IsWideBooked() {
+    const std::vector<BALL_TYPE>& over = TheMatch().BallsTypeList;
+    return !over.empty() && over.back() == BALL_TYPE::WIDE_BALL;
+}
+
 void ShowUmpire() {
     TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_UMPIRE_DECISION);
 }
@@ -139,10 +145,10 @@ void Umpire::BookOut() {
     ShowUmpire();
     if (std::exchange(TheBowlingControls().isNoBall, false) && !ShoulderNoBall) showFreeHitDecision = true;
 
-    // The save counts the over, which a wide must not end, and the striker's balls, which a wide is not one of: a
-    // match left before the wide's own signal must resume with neither.
-    if (ball.isWideBall) {
-        MarkDelivery(BALL_TYPE::WIDE_BALL);
+    // The save counts the over, which a wide must not end, the striker's balls, which a wide is not one of, and the
+    // runs: a match left before the wide's own signal must resume with its run, and the ball counted by neither.
+    if (ball.isWideBall && !IsWideBooked()) {
+        ScorePenaltyRun(BALL_TYPE::WIDE_BALL);
         UncountBallFaced();
     }
     match.SaveIngameMatchPrefs(false);
@@ -174,12 +180,12 @@ void Umpire::BookNoBall() {
 }
 
 void Umpire::BookWide() {
-    const std::vector<BALL_TYPE>& over = TheMatch().BallsTypeList;
-    const bool isTakenOffTheStriker = !over.empty() && over.back() == BALL_TYPE::WIDE_BALL;  // by a run-out's signal
-    ScorePenaltyRun(BALL_TYPE::WIDE_BALL);
-    if (std::exchange(TheBowlingControls().isNoBall, false)) ++TheMatch().CurrentMatchRuns;
+    if (!IsWideBooked()) {
+        ScorePenaltyRun(BALL_TYPE::WIDE_BALL);
+        if (std::exchange(TheBowlingControls().isNoBall, false)) ++TheMatch().CurrentMatchRuns;
+        UncountBallFaced();
+    }
     TheBall().isWideBall = true;
-    if (!isTakenOffTheStriker) UncountBallFaced();
     Save_UmpireRuns();
 }
 
