@@ -3,6 +3,8 @@
 // written back and read by what consumes it.
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "ads/mediation/ad_mediation_config.h"
 #include "ads/more_games/game_info.h"
@@ -16,6 +18,7 @@
 #include "match/fielding/fielder_state_data.h"
 #include "match/fielding/wicketkeeper_state_data.h"
 #include "modes/stadium_data.h"
+#include "packed_seeds.h"
 #include "plugins/network/vk_internet_config_data.h"
 #include "plugins/util/json_helper.h"
 #include "scratch_run.h"
@@ -52,7 +55,7 @@ void ReadInternetCheck(const std::string& /*name*/, const std::string& text) {
 
 using Reader = void (*)(const std::string& name, const std::string& text);
 
-// The seeds are these packed files, by their place here: CMakeLists.txt lists them in the same order.
+// The seeds are these packed files, each with its place here in front.
 constexpr std::pair<const char*, Reader> kFiles[] = {
     {"ModesData.txt", Read<ModesSaveData>},
     {"TeamsData.txt", Read<TeamsSaveData>},
@@ -70,6 +73,13 @@ constexpr std::pair<const char*, Reader> kFiles[] = {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, read] : kFiles) names.push_back(name);
+    fuzz::MakeSeedsIfAsked(*argc, *argv, names, fuzz::SeedForm::kPickedByFirstByte);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

@@ -2,6 +2,11 @@
 // the home screen to a quick match's first seconds. The first byte picks the file, and the rest is its text. Whatever
 // a server sends, the game starts and plays, from the packed copy if need be.
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "packed_seeds.h"
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/util/util.h"
@@ -11,7 +16,7 @@ namespace {
 
 using namespace wick;
 
-// The seeds are these packed files, by their place here: CMakeLists.txt lists them in the same order.
+// The seeds are these packed files, each with its place here in front.
 constexpr const char* kFiles[] = {
     "ModesData.txt",
     "TeamsData.txt",
@@ -44,6 +49,12 @@ void PlantDownload(const std::string& name, const std::string& text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::vector<std::string_view> names(std::begin(kFiles), std::end(kFiles));
+    fuzz::MakeSeedsIfAsked(*argc, *argv, names, fuzz::SeedForm::kPickedByFirstByte);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
