@@ -1,8 +1,20 @@
 // A table of texts, as the menus merge a downloaded one over the packed ones: a damaged table is refused whole, and
 // every term and language of one that is taken can be looked up and chosen.
 
+#include <string_view>
+
 #include "engine/ui/localisation.h"
+#include "packed_seeds.h"
 #include "scratch_run.h"
+
+// Seeds as they are, besides the hand-written ones in corpus/.
+constexpr std::string_view kPackedTables[] = {"localization/LocalizationCSV.csv",
+                                              "localization/LocalizationLiteCSV.csv"};
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    wick::fuzz::MakeSeedsIfAsked(*argc, *argv, kPackedTables, wick::fuzz::SeedForm::kAsPacked);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace wick::ui;
