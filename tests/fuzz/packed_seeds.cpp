@@ -6,7 +6,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace wick::fuzz {
 namespace {
@@ -44,11 +43,6 @@ bool MakeSeeds(const fs::path& packed, const fs::path& folder, std::span<const s
         const std::string front = form == SeedForm::kPickedByFirstByte ? std::string(1, static_cast<char>(place)) : "";
         if (!WriteSeed(file, front, seed)) return false;
     }
-    std::vector<fs::path> stale;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!seeds.contains(entry.path())) stale.push_back(entry.path());
-    }
-    for (const fs::path& path : stale) fs::remove_all(path);
     return true;
 }
 

@@ -12,9 +12,9 @@ enum class SeedForm {
 };
 
 /// Run as `fuzz_<target> --make-seeds <packed folder> <seed folder>`, a target whose inputs are packed data files makes
-/// its seeds of them and ends: one a file of its table, under the file's name, in the seed folder, which then holds
-/// nothing else. The table is the target's own, so that a seed cannot reach the wrong reader. Otherwise this does
-/// nothing. Called from LLVMFuzzerInitialize, which runs before libFuzzer reads its options.
+/// its seeds of them and ends: one a file of its table, under the file's name, in the seed folder. The table is the
+/// target's own, so that a seed cannot reach the wrong reader. Otherwise this does nothing. Called from
+/// LLVMFuzzerInitialize, which runs before libFuzzer reads its options.
 void MakeSeedsIfAsked(int argc, char** argv, std::span<const std::string_view> files, SeedForm form);
 
 }  // namespace wick::fuzz
