@@ -177,5 +177,31 @@ TEST_F(Physics, RayFindsTheNearestColliderAndTriggersOnlyOnRequest) {
     EXPECT_FALSE(Raycast(eye, kUp));
 }
 
+// The farthest points of each shape from its centre are the ones that a quick test on distance could wrongly pass over.
+TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
+    const Quat turned = Quat::Euler(30, 45, 60);
+    const Vec3 corner = turned * Vec3{0.5f, 1, 1.5f};
+    const struct {
+        const char* name;
+        Shape shape;
+        Vec3 farthest;
+    } cases[] = {
+        {"box corner", Shape::Box({3, 2, 1}, turned, {1, 2, 3}), Vec3{3, 2, 1} + corner},
+        {"capsule cap", Shape::Capsule({-4, 1, 2}, turned, 0.3f, 2), Vec3{-4, 1, 2} + turned * Vec3{0, 1, 0}},
+        {"sphere", Shape::Sphere({0, 5, -7}, 0.25f), Vec3{0, 5, -7} + Vec3{0.6f, 0, 0.8f} * 0.25f},
+    };
+    for (const auto& [name, shape, farthest] : cases) {
+        SCOPED_TRACE(name);
+        const Vec3 outward = (farthest - shape.centre).Normalized();
+        const Vec3 across = Cross(outward, kUp).Normalized();
+        const auto at = [&](float gap) { return farthest + outward * (kRadius + gap); };
+
+        EXPECT_TRUE(shape.Touches(at(kSkin * 0.5f), kRadius));
+        EXPECT_FALSE(shape.Touches(at(kSkin * 2), kRadius));
+        EXPECT_TRUE(shape.Sweep(at(kSkin * 0.25f) - across * 10, across * 20, kRadius));
+        EXPECT_FALSE(shape.Sweep(at(kSkin * 4) - across * 10, across * 20, kRadius));
+    }
+}
+
 }  // namespace
 }  // namespace wick::physics

@@ -31,6 +31,7 @@ struct Shape {
     Quat rotation;
     Vec3 halfExtents;
     float radius = 0;
+    float reach = 0;  // of the smallest sphere about `centre` that holds the shape; none bounds a ring
     bool isRing = false;
 };
 
