@@ -1,7 +1,6 @@
 #include "engine/physics/world.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
@@ -86,7 +85,8 @@ void World::Step() {
     for (Entry& entry : m_colliders) entry.shape = entry.collider->WorldShape();
 
     // A copy: listeners switch bodies on and off.
-    for (const Ref<Body>& body : std::vector(m_bodies)) {
+    m_scratch.bodies.assign(m_bodies.begin(), m_bodies.end());
+    for (const Ref<Body>& body : m_scratch.bodies) {
         if (!body->IsLive()) continue;
         const Ref<Collider> probe = ProbeOf(*body);
         if (probe && !body->IsKinematic()) Move(*body, *probe);
@@ -103,8 +103,10 @@ void World::Step() {
 // The path is worked out first and then walked, so that each listener finds the body where the contact happens. One
 // that stops, moves or redirects the body ends the walk.
 void World::Move(Body& body, Collider& probe) {
-    std::vector<Surface> surfaces;
-    ColliderList solids;
+    std::vector<Surface>& surfaces = m_scratch.surfaces;
+    ColliderList& solids = m_scratch.solids;
+    surfaces.clear();
+    solids.clear();
     for (const Entry& entry : m_colliders) {
         if (!body.detectCollisions || entry.collider->isTrigger || &entry.collider->node() == &body.node()) continue;
         surfaces.push_back({entry.shape, entry.collider->material});
@@ -114,7 +116,9 @@ void World::Move(Body& body, Collider& probe) {
     body.ApplyForces();
     const SphereProperties sphere = body.Properties();
     const Path path = Integrate(body.CurrentMotion(), sphere, surfaces, kFixedStep);
-    const ColliderList touchedBefore = std::exchange(body.m_touching, {});
+    ColliderList& touchedBefore = m_scratch.touchedBefore;
+    touchedBefore.swap(body.m_touching);
+    body.m_touching.clear();
 
     for (const Leg& leg : path.Legs()) {
         for (const auto& [fraction, trigger] : Crossings(probe, leg, sphere.radius)) {
@@ -136,9 +140,10 @@ void World::Move(Body& body, Collider& probe) {
     }
 }
 
-std::vector<World::Crossing> World::Crossings(const Collider& probe, const Leg& leg, float radius) const {
+std::span<const World::Crossing> World::Crossings(const Collider& probe, const Leg& leg, float radius) {
     const Vec3 start = leg.start.position;
-    std::vector<Crossing> crossings;
+    std::vector<Crossing>& crossings = m_scratch.crossings;
+    crossings.clear();
     for (const auto& [collider, carried, shape] : m_colliders) {
         if (!collider->isTrigger || collider.Get() == &probe) continue;
         const auto fraction =
@@ -153,13 +158,18 @@ void World::UpdateOverlaps(Body& body, Collider& probe) {
     const Shape own = probe.WorldShape();
     const bool isSphere = dynamic_cast<const SphereCollider*>(&probe) != nullptr;
 
-    ColliderList around;
+    const float reach = InnerRadius(own);
+    ColliderList& around = m_scratch.around;
+    around.clear();
     for (const auto& [collider, carried, shape] : m_colliders) {
         if (!collider->isTrigger || (carried && !isSphere) || collider.Get() == &probe) continue;
-        if (shape.Touches(own.centre, InnerRadius(own))) around.push_back(collider);
+        if (shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 
-    for (const Ref<Collider>& trigger : ColliderList(body.m_inside)) {
+    // A copy: exit listeners switch triggers off, which takes them out of the body's list.
+    ColliderList& insideBefore = m_scratch.insideBefore;
+    insideBefore.assign(body.m_inside.begin(), body.m_inside.end());
+    for (const Ref<Collider>& trigger : insideBefore) {
         if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
         NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
     }

@@ -36,11 +36,20 @@ private:
     void Step();
     Ref<Collider> ProbeOf(const Body& body) const;
     void Move(Body& body, Collider& probe);
-    std::vector<Crossing> Crossings(const Collider& probe, const Leg& leg, float radius) const;
+    std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
     void UpdateOverlaps(Body& body, Collider& probe);
 
     std::vector<Entry> m_colliders;
     std::vector<Ref<Body>> m_bodies;
+
+    // Lists that one call fills and then reads, kept only so that their memory serves every step. No listener can call
+    // back into the step, so none is refilled while it is read.
+    struct Scratch {
+        std::vector<Ref<Body>> bodies;
+        std::vector<Surface> surfaces;
+        std::vector<Ref<Collider>> solids, touchedBefore, around, insideBefore;
+        std::vector<Crossing> crossings;
+    } m_scratch;
 };
 
 }  // namespace wick::physics
