@@ -129,6 +129,43 @@ TEST_F(Physics, ForcesActOnceAtTheNextStepAndNeverOnAKinematicBody) {
     EXPECT_EQ(body.Velocity(), Vec3{});
 }
 
+TEST_F(Physics, WallMovedWhileTheBallIsHeldIsMetWhereItNowStands) {
+    body.useGravity = false;
+    BoxCollider& wall = Box("wall", {0, 0, 10}, {20, 20, 0.1f}, false);
+    Launch({}, {0, 0, 30});
+    engine.Step(3);
+
+    body.SetKinematic(true);
+    engine.Step(3);
+    wall.node().SetPosition({0, 0, 3});
+    engine.Step(3);
+
+    body.SetKinematic(false);
+    Launch({}, {0, 0, 30});
+    engine.Step(5);
+    EXPECT_EQ(heard.events, Events{"hit wall"});
+    EXPECT_LT(ball.Position().z, 3);
+}
+
+// Every body of a step meets the shapes as they stood when it began, even after a listener has moved one.
+TEST_F(Physics, SolidMovedByAListenerCountsFromTheNextStep) {
+    body.useGravity = false;
+    BoxCollider& wall = Box("wall", {0, 0, 10}, {20, 20, 0.01f}, false);
+    Recorder& gate = Box("gate", {5, 0, 0}, kOne, true).node().Add<Recorder>();
+    gate.onEnter = [&] { wall.node().SetPosition({0, 0, 0.3f}); };
+    Node& fielder = Node::Create("fielder").SetPosition({5, 0, 0});
+    fielder.Add<Body>(true);
+    fielder.Add<SphereCollider>();
+    body.SetEnabled(false);
+    body.SetEnabled(true);  // so that the ball moves after the fielder
+
+    Launch({}, {0, 0, 30});
+    engine.Step();
+    EXPECT_EQ(gate.events, Events{"enter fielder"});
+    EXPECT_EQ(heard.events, Events{});
+    EXPECT_GT(ball.Position().z, 0.3f);
+}
+
 TEST_F(Physics, TriggersFollowAPlacedBodyAndAreSilentWhenSwitchedOff) {
     body.SetKinematic(true);
     Box("passed", {0, 0, 5}, kOne, true);

@@ -1,6 +1,7 @@
 #include "engine/physics/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
@@ -82,7 +83,10 @@ Ref<Collider> World::ProbeOf(const Body& body) const {
 }
 
 void World::Step() {
-    for (Entry& entry : m_colliders) entry.shape = entry.collider->WorldShape();
+    for (Entry& entry : m_colliders) {
+        if (entry.collider->isTrigger) entry.shape = entry.collider->WorldShape();
+    }
+    m_solidShapesTaken = false;
 
     // A copy: listeners switch bodies on and off.
     m_scratch.bodies.assign(m_bodies.begin(), m_bodies.end());
@@ -100,9 +104,19 @@ void World::Step() {
     }
 }
 
+// Only a moving body reads the solids' shapes, so they are taken when the first body moves, or before that when the
+// first listener hears of a contact, as it may move a node: in either case as they stood when the step began.
+void World::TakeSolidShapes() {
+    if (std::exchange(m_solidShapesTaken, true)) return;
+    for (Entry& entry : m_colliders) {
+        if (!entry.collider->isTrigger) entry.shape = entry.collider->WorldShape();
+    }
+}
+
 // The path is worked out first and then walked, so that each listener finds the body where the contact happens. One
 // that stops, moves or redirects the body ends the walk.
 void World::Move(Body& body, Collider& probe) {
+    TakeSolidShapes();
     std::vector<Surface>& surfaces = m_scratch.surfaces;
     ColliderList& solids = m_scratch.solids;
     surfaces.clear();
@@ -171,11 +185,13 @@ void World::UpdateOverlaps(Body& body, Collider& probe) {
     insideBefore.assign(body.m_inside.begin(), body.m_inside.end());
     for (const Ref<Collider>& trigger : insideBefore) {
         if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
+        TakeSolidShapes();
         NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
     }
     for (const Ref<Collider>& trigger : around) {
         if (!trigger->IsLive() || !probe.IsLive() || Holds(body.m_inside, trigger)) continue;
         body.m_inside.push_back(trigger);
+        TakeSolidShapes();
         NotifyBoth(probe, *trigger, &ContactListener::OnTriggerEnter);
     }
 }

@@ -15,6 +15,7 @@ public:
     struct Entry {
         Ref<Collider> collider;
         bool carried;  // by a body
+        // As the last step began. A solid's is taken only in a step that moves a body or reports a contact.
         Shape shape{};
     };
 
@@ -34,6 +35,7 @@ private:
     };
 
     void Step();
+    void TakeSolidShapes();
     Ref<Collider> ProbeOf(const Body& body) const;
     void Move(Body& body, Collider& probe);
     std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
@@ -41,6 +43,7 @@ private:
 
     std::vector<Entry> m_colliders;
     std::vector<Ref<Body>> m_bodies;
+    bool m_solidShapesTaken = false;  // in this step
 
     // Lists that one call fills and then reads, kept only so that their memory serves every step. No listener can call
     // back into the step, so none is refilled while it is read.
