@@ -112,6 +112,31 @@ TEST_F(Animation, MirroredControllerKeepsStateParametersAndEventsAndSwapsTheHand
     EXPECT_EQ(heard, Names{"added later"});
 }
 
+TEST_F(Animation, ANodeOnABoneFollowsEveryChangeOfWhatTheRigShows) {
+    Rig& rig = node.Add<Rig>(SmallSkeleton());
+    const Ref<Node> hand = rig.Attach("Hand", "right");
+    const Node& ball = hand->AddChild("Ball", kForward);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec3 hand;
+    } cases[] = {
+        {"a motion is shown", [&] { rig.Show(Wave(2), 0); }, {1, 0, 0}},
+        {"it advances", [&] { rig.Advance(0.5f); }, {1, 1, 0}},
+        {"it is mirrored", [&] { rig.SetMirrored(true); }, {1, 0, 0}},
+        {"it is mirrored back", [&] { rig.SetMirrored(false); }, {1, 1, 0}},
+        {"another replaces it", [&] { rig.Show(Wave(4), 0); }, {1, 0, 0}},
+        {"the figure moves", [&] { node.SetPosition(kForward * 5); }, {1, 0, 5}},
+    };
+    EXPECT_EQ(ball.Position(), kRight + kForward) << "the bind pose";
+    for (const auto& [change, make, expected] : cases) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_LT(Distance(hand->Position(), expected), 1e-4f);
+        EXPECT_LT(Distance(ball.Position(), expected + kForward), 1e-4f);
+    }
+}
+
 TEST_F(Animation, RootMotionAddsUpAcrossLoopsInTheWorldOnlyWhileSwitchedOn) {
     controller->AddState({"Sidestep", Clip::FromMotion("Sidestep", Wave(0, true))});
     auto& animator = node.SetEuler({0, 90, 0}).Add<Animator>(controller);

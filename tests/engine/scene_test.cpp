@@ -1,3 +1,5 @@
+#include <array>
+
 #include "support/engine/test_engine.h"
 
 namespace wick {
@@ -157,6 +159,48 @@ TEST_F(Scene, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_EQ(stays.Position(), (Vec3{0, 0, 1}));
     EXPECT_EQ(moves.Position(), (Vec3{12, 0, 0}));
     EXPECT_THROW(parent.SetParent(moves), std::logic_error);
+}
+
+/// Every number of the pose, so that a comparison is exact.
+std::array<float, 10> Numbers(const Pose& pose) {
+    const auto& [at, turn, size] = pose;
+    return {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, size.x, size.y, size.z};
+}
+
+/// The world pose composed from the root down, as if nothing were kept.
+Pose Walked(const Node& node) {
+    return node.Parent() ? Walked(*node.Parent()) * node.LocalPose() : node.LocalPose();
+}
+
+TEST_F(Scene, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    Node& base = Node::Create("base");
+    Node& arm = base.AddChild("arm", {0, 1, 0});
+    Node& hand = arm.AddChild("hand", {0, 0, 2});
+    Node& elsewhere = Node::Create("elsewhere").SetPosition({5, 0, 0}).SetEuler({0, 90, 0});
+    const Pose tilted{{1, 2, 3}, Quat::Euler(10, 20, 30), {1, 3, 1}};
+    const Vec3 doubled{2, 2, 2};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the root moves", [&] { base.SetPosition(kRight * 3); }},
+        {"the parent turns", [&] { arm.Rotate(kForward * 90); }},
+        {"the parent is scaled", [&] { arm.SetLocalScale(doubled); }},
+        {"the root takes a pose", [&] { base.SetLocalPose(tilted); }},
+        {"the node moves itself", [&] { hand.SetPosition(kUp); }},
+        {"the parent moves to another root", [&] { arm.SetParent(elsewhere, Node::Keep::LocalPose); }},
+        {"the new root turns", [&] { elsewhere.Rotate(kUp * 45); }},
+        {"the node moves to another parent", [&] { hand.SetParent(base, Node::Keep::LocalPose); }},
+        {"the node becomes a root", [&] { hand.SetParent({}, Node::Keep::LocalPose); }},
+        {"the node goes back under a scaled parent", [&] { hand.SetParent(arm, Node::Keep::LocalPose); }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        const Pose before = hand.WorldPose();
+        make();
+        EXPECT_EQ(Numbers(hand.WorldPose()), Numbers(Walked(hand)));
+        EXPECT_NE(Numbers(hand.WorldPose()), Numbers(before)) << "the change should have moved the node";
+    }
 }
 
 TEST_F(Scene, MessagesReachOnlyDeclaredMethods) {

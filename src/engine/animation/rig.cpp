@@ -20,18 +20,19 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
         const JointPose pose = rig->BonePose(index) * JointPose{offset};
         attached.SetLocalPose({pose.position, pose.rotation, attached.LocalScale()});
     });
+    attached_.emplace_back(&attached);
     return attached;
 }
 
 void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
     if (fadeSeconds <= 0) layers_.clear();
     layers_.push_back({.motion = std::move(motion), .fadeSeconds = fadeSeconds});
-    skinIsCurrent_ = false;
+    PosesChanged();
 }
 
 void Rig::SetMirrored(bool mirrored) {
     mirrored_ = mirrored;
-    skinIsCurrent_ = false;
+    PosesChanged();
 }
 
 void Rig::Advance(float seconds) {
@@ -45,7 +46,13 @@ void Rig::Advance(float seconds) {
         if (layer.weight == 1) hidden = i;
     }
     layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
+    PosesChanged();
+}
+
+void Rig::PosesChanged() {
     skinIsCurrent_ = false;
+    std::erase_if(attached_, [](const Ref<Node>& node) { return !node; });
+    for (const Ref<Node>& node : attached_) node->PoseSourceChanged();
 }
 
 JointPose Rig::LocalPose(int bone) const {

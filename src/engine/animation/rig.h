@@ -41,9 +41,12 @@ private:
     };
 
     JointPose LocalPose(int bone) const;
+    /// What is on show has changed: every attached node is worked out again when next asked for.
+    void PosesChanged();
 
     std::shared_ptr<const Skeleton> skeleton_;
     std::vector<Layer> layers_;  // oldest first
+    std::vector<Ref<Node>> attached_;
     std::vector<JointPose> skinPoses_;
     bool skinIsCurrent_ = false;
     bool mirrored_ = false;

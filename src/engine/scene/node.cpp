@@ -97,6 +97,7 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     std::erase(Siblings(), this);
     parent = newParent.Get();
     Siblings().push_back(this);
+    MarkWorldPoseStale();
     RefreshActivity();
 }
 
@@ -116,27 +117,43 @@ void Node::SetSiblingIndex(int index) {
 
 Node& Node::SetLocalPose(const Pose& pose) {
     local = pose;
+    MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalPosition(Vec3 position) {
     local.position = position;
+    MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalRotation(Quat rotation) {
     local.rotation = rotation;
+    MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalScale(Vec3 scale) {
     local.scale = scale;
+    MarkWorldPoseStale();
     return *this;
 }
 
-Pose Node::WorldPose() const {
+void Node::SetPoseSource(std::function<void()> refresh) {
+    poseSource = std::move(refresh);
+    MarkWorldPoseStale();
+}
+
+void Node::MarkWorldPoseStale() {
+    if (!std::exchange(worldIsCurrent, false)) return;
+    for (Node* child : children) child->MarkWorldPoseStale();
+}
+
+Pose Node::WorkOutWorldPose() const {
     if (poseSource) poseSource();
-    return parent ? parent->WorldPose() * local : local;
+    world = parent ? parent->WorldPose() * local : local;
+    worldIsCurrent = true;
+    return world;
 }
 
 Node& Node::SetPosition(Vec3 position) {

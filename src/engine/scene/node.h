@@ -71,7 +71,8 @@ public:
     Node& SetLocalEuler(Vec3 angles) { return SetLocalRotation(Quat::Euler(angles)); }
     Node& SetLocalScale(Vec3 scale);
 
-    Pose WorldPose() const;
+    /// Kept from the last call until this node's local pose, an ancestor's or its place in the tree changes.
+    Pose WorldPose() const { return worldIsCurrent ? world : WorkOutWorldPose(); }
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 Euler() const { return Rotation().EulerAngles(); }
@@ -87,9 +88,11 @@ public:
     Node& Translate(Vec3 offset) { return SetPosition(Position() + Rotation() * offset); }
     Node& Rotate(Vec3 angles) { return SetLocalRotation((local.rotation * Quat::Euler(angles)).Normalized()); }
     Node& RotateAround(Vec3 point, Vec3 axis, float degrees);
-    /// Called before the world pose of this node or of a descendant is read, for a node that follows something
-    /// worked out only on demand, such as a bone. It may set the local pose.
-    void SetPoseSource(std::function<void()> refresh) { poseSource = std::move(refresh); }
+    /// Called before the world pose of this node or of a descendant is worked out again, for a node that follows
+    /// something worked out only on demand, such as a bone. It may set the local pose.
+    void SetPoseSource(std::function<void()> refresh);
+    /// Whoever feeds the pose source calls this when what it follows has changed, so that the next read asks again.
+    void PoseSourceChanged() { MarkWorldPoseStale(); }
 
     /// Its OnCreate runs inside this call, unless an Assembly is open.
     template <class T, class... Args>
@@ -146,6 +149,8 @@ private:
     std::vector<Node*>& Siblings() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void MarkWorldPoseStale();
+    Pose WorkOutWorldPose() const;
 
     std::string name, tag;
     Pose local;
@@ -153,6 +158,10 @@ private:
     std::vector<Node*> children;  // owned
     std::vector<std::unique_ptr<Component>> components;
     std::function<void()> poseSource;
+    // The parent's world pose times the local one, valid while worldIsCurrent. A node is only made current after its
+    // parent, so a stale node has only stale descendants, and marking stops at the first that is stale already.
+    mutable Pose world;
+    mutable bool worldIsCurrent = false;
     int layer = 0;
     bool activeSelf = true, activeInHierarchy = true, kept = false, doomed = false;
 };
