@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/node.h"
 
 namespace wick::anim {
 
-Rig::Rig(std::shared_ptr<const Skeleton> skeleton) : skeleton_(std::move(skeleton)) {}
+Rig::Rig(std::shared_ptr<const Skeleton> skeleton)
+    : skeleton_(std::move(skeleton)),
+      bonePoses_(skeleton_->bones.size()),
+      boneIsCurrent_(skeleton_->bones.size(), false) {}
 
 Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
     const int index = skeleton_->IndexOf(bone);
@@ -51,6 +55,7 @@ void Rig::Advance(float seconds) {
 
 void Rig::PosesChanged() {
     skinIsCurrent_ = false;
+    std::ranges::fill(boneIsCurrent_, false);
     std::erase_if(attached_, [](const Ref<Node>& node) { return !node; });
     for (const Ref<Node>& node : attached_) node->PoseSourceChanged();
 }
@@ -67,8 +72,11 @@ JointPose Rig::LocalPose(int bone) const {
 }
 
 JointPose Rig::BonePose(int bone) const {
+    if (boneIsCurrent_[bone]) return bonePoses_[bone];
     const int parent = skeleton_->bones[bone].parent;
-    return parent < 0 ? LocalPose(bone) : BonePose(parent) * LocalPose(bone);
+    bonePoses_[bone] = parent < 0 ? LocalPose(bone) : BonePose(parent) * LocalPose(bone);
+    boneIsCurrent_[bone] = true;
+    return bonePoses_[bone];
 }
 
 std::span<const JointPose> Rig::SkinPoses() {
@@ -76,10 +84,7 @@ std::span<const JointPose> Rig::SkinPoses() {
 
     const std::vector<Bone>& bones = skeleton_->bones;
     skinPoses_.resize(bones.size());
-    for (int i = 0; i < std::ssize(bones); ++i) {
-        skinPoses_[i] = bones[i].parent < 0 ? LocalPose(i) : skinPoses_[bones[i].parent] * LocalPose(i);
-    }
-    for (int i = 0; i < std::ssize(bones); ++i) skinPoses_[i] = skinPoses_[i] * JointPose{-bones[i].bindPosition};
+    for (int i = 0; i < std::ssize(bones); ++i) skinPoses_[i] = BonePose(i) * JointPose{-bones[i].bindPosition};
     skinIsCurrent_ = true;
     return skinPoses_;
 }

@@ -41,12 +41,15 @@ private:
     };
 
     JointPose LocalPose(int bone) const;
-    /// What is on show has changed: every attached node is worked out again when next asked for.
+    /// What is on show has changed: every bone, and so every attached node, is worked out again when next asked for.
     void PosesChanged();
 
     std::shared_ptr<const Skeleton> skeleton_;
     std::vector<Layer> layers_;  // oldest first
     std::vector<Ref<Node>> attached_;
+    // Each bone in the rig's space, kept from the first time it is asked for until PosesChanged.
+    mutable std::vector<JointPose> bonePoses_;
+    mutable std::vector<char> boneIsCurrent_;
     std::vector<JointPose> skinPoses_;
     bool skinIsCurrent_ = false;
     bool mirrored_ = false;
