@@ -3,7 +3,13 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "engine/base/per_run.h"
 #include "engine/base/text.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/device_settings.h"
 
 namespace wick::net {
@@ -22,11 +28,32 @@ bool IsAnyInterfaceUp() {
     return found;
 }
 
+// Analytics asks with every event, and a look at the interfaces is a system call, so an answer is kept for a second
+// of device time: a network that goes is noticed within that second.
+constexpr std::int64_t kInterfacesAnswerMillis = 1000;
+
+struct InterfacesAnswer {
+    std::mutex mutex;  // requests ask from worker threads
+    std::optional<std::int64_t> askedAt;
+    bool up = false;
+};
+
+bool WasAnyInterfaceUpLately() {
+    InterfacesAnswer& answer = PerRun<InterfacesAnswer>();
+    const std::lock_guard lock(answer.mutex);
+    const std::int64_t now = Clock::UptimeMillis();
+    if (!answer.askedAt || now < *answer.askedAt || now - *answer.askedAt >= kInterfacesAnswerMillis) {
+        answer.up = IsAnyInterfaceUp();
+        answer.askedAt = now;
+    }
+    return answer.up;
+}
+
 }  // namespace
 
 bool IsReachable() {
     const std::optional<bool> setting = ParseBool(DeviceSettings::Get("reachable", "auto"));
-    return setting ? *setting : IsAnyInterfaceUp();
+    return setting ? *setting : WasAnyInterfaceUpLately();
 }
 
 bool IsPlaceholder(std::string_view addressOrHost) {

@@ -5,7 +5,8 @@
 namespace wick::net {
 
 /// Whether an interface other than loopback is up, unless the device setting "reachable" says otherwise. No
-/// connection is tried. While it is false every request fails at once.
+/// connection is tried, and the interfaces are looked at no more than once a second. While it is false every request
+/// fails at once.
 bool IsReachable();
 
 /// Names under ".invalid" never resolve (RFC 6761), so they are refused without asking a name server.
