@@ -84,6 +84,39 @@ TEST(MatchScreens, TheHudAndTheScorecardAgree) {
     EXPECT_EQ(board.bowling.StrikeBowler->m_Runs->text, "7");
 }
 
+// The strip copies the match once a frame, and so may show a run booked later in that frame only in the next. Beyond
+// that, the batsmen's runs and the extras never come to another total than the one beside them.
+TEST(MatchScreens, TheStripAddsUpThroughoutADelivery) {
+    const struct {
+        const char* what;
+        std::function<void(StagedMatch&)> play;
+    } cases[] = {
+        {"two off the bat", [](StagedMatch& match) { match.Bowl().Strand(true).Run(2).Finish(); }},
+        {"a bye", [](StagedMatch& match) { match.Bowl().Strand(false).Run(1).Finish(); }},
+        {"a wide", [](StagedMatch& match) { match.Bowl({test::Line::Wide}).Finish(); }},
+        {"a four", [](StagedMatch& match) { match.Bowl().HitFour().Finish(); }},
+    };
+    for (const auto& [what, play] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<int> framesAstray;
+        int extrasBefore = 0;
+        StagedMatch match;
+        const InGameScore& hud = *InGameScore::instance();
+        match.session.stepped.Add([&] {
+            const int extras = TheMatch().TotalGameExtras;
+            const int extrasAtTheCopy = std::exchange(extrasBefore, extras);
+            if (!hud.m_panel->IsActiveInHierarchy()) return;
+            const int total = std::stoi(hud.m_Runs->text);
+            const int batsmen = std::stoi(hud.m_strikerRuns->text) + std::stoi(hud.m_nonStrikerRuns->text);
+            if (batsmen + extras != total && batsmen + extrasAtTheCopy != total)
+                framesAstray.push_back(Time::FrameCount());
+        });
+        play(match);
+        EXPECT_GT(TheMatch().CurrentMatchRuns, 0);
+        EXPECT_EQ(framesAstray, std::vector<int>{});
+    }
+}
+
 TEST(MatchScreens, ABowledBatsmanIsOfferedNoRun) {
     test::StagedMatch match;
     match.Bowl().BeatTheBat(test::Line::AtTheStumps).Wait([] { return TheStriker().isBatsManOut; });
