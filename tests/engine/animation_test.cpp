@@ -150,6 +150,27 @@ TEST_F(Animation, RootMotionAddsUpAcrossLoopsInTheWorldOnlyWhileSwitchedOn) {
     EXPECT_EQ(node.Position(), Vec3{});
 }
 
+TEST_F(Animation, PacedPosesRunAheadOfTheClipsEventsUntilAnotherMotionShows) {
+    const ClipRef wave = Clip::FromMotion("Wave", Wave(2));
+    wave->AddEvent({0.5f, "halfway"});
+    controller->AddState({"Wave", wave});
+    controller->AddState({"Again", Clip::FromMotion("Again", Wave(2))});
+    controller->AddTransition({"Wave"}, "Again", {.when = {Is("Again", 1)}});
+    Rig& rig = node.Add<Rig>(SmallSkeleton());
+    const Ref<Node> rightHand = rig.Attach("Hand", "right");
+    auto& animator = AddListened<Animator>(controller);
+
+    engine.Step(1);
+    rig.pace = 2;
+    engine.StepSeconds(0.25f);
+    EXPECT_GT(rightHand->Position().y, 1) << "the rise of more than half a second";
+    EXPECT_EQ(heard, Names{}) << "the clip is not yet halfway";
+
+    animator.SetInteger("Again", 1);
+    engine.Step(1);
+    EXPECT_EQ(rig.pace, 1);
+}
+
 TEST_F(Animation, OnlyAnUnscaledPlayerMovesWhileTheClockIsStopped) {
     controller->AddState({"Blink", ClipWithEvents("Blink", 1, false, {{0.5f, "blink"}})});
     auto& animator = AddListened<Animator>(controller);

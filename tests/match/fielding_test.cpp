@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/render/interpolated.h"
 #include "match/delivery/ball_script.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
@@ -57,6 +60,59 @@ TEST(Fielding, TuningWithoutARowFallsBackOnThePackedOne) {
 
     TheMatch().Init();
     EXPECT_EQ(TheMatch().m_FielderAIInfo.m_RunSpeedMultiplier, packed);
+}
+
+// The difficulty makes the fielders run faster or slower than their strides were made for, and the strides keep up:
+// from the moment a foot of a running fielder is planted to the moment it lifts, it stays where it was put down.
+TEST(Fielding, ARunningFieldersPlantedFootStaysPutAtEverySpeed) {
+    constexpr float kPlanted = 0.037f;  // metres: the toes' joint on the ground, and a hair more
+    constexpr int kShortestStance = 3;  // frames; a shorter one tells too little between fixed steps
+    constexpr int kFramesToFadeIn = 6;  // while the clip before still shows, the feet are neither one's nor the other's
+    struct Foot {
+        Ref<anim::Animator> animator;
+        Ref<Node> toes;
+        anim::ClipRef clip;
+        int framesInClip = 0;
+        Vec3 plantedAt, lastAt;
+        int framesPlanted = 0;
+    };
+    for (const float multiplier : {0.6f, 1.0f, 1.12f}) {
+        SCOPED_TRACE(multiplier);
+        StagedMatch match;
+        TheMatch().m_FielderAIInfo.m_RunSpeedMultiplier = multiplier;
+        std::vector<Foot> feet;
+        for (const Ref<Fielder>& fielder : TheMatch().Fielders) {
+            for (const char* toes : {"toes_L", "toes_R"}) {
+                const Ref<anim::Animator> animator = fielder->Fielder_Animator;
+                feet.push_back({animator, animator->node().Get<anim::Rig>()->Attach("Probe", toes)});
+            }
+        }
+        float worstSlide = 0;  // metres a second
+        int stances = 0;
+        match.session.stepped.Add([&] {
+            for (Foot& foot : feet) {
+                const anim::ClipRef clip = foot.animator->CurrentClip();
+                foot.framesInClip = std::exchange(foot.clip, clip) == clip ? foot.framesInClip + 1 : 0;
+                const bool striding = clip && (clip->name == "Fielder@Run" || clip->name == "Fielder@Sprint") &&
+                                      foot.framesInClip > kFramesToFadeIn;
+                const Vec3 toes = render::DrawnPose(*foot.toes).position;
+                if (striding && toes.y < kPlanted) {
+                    if (foot.framesPlanted++ == 0) foot.plantedAt = toes;
+                    foot.lastAt = toes;
+                    continue;
+                }
+                if (foot.framesPlanted >= kShortestStance) {
+                    const float seconds = static_cast<float>(foot.framesPlanted - 1) / kFramesPerSecond;
+                    worstSlide = std::max(worstSlide, Distance(foot.lastAt, foot.plantedAt) / seconds);
+                    ++stances;
+                }
+                foot.framesPlanted = 0;
+            }
+        });
+        match.Bowl().Hit(Quat::Euler(5, 150, 0) * kForward * 22).Finish();
+        EXPECT_GT(stances, 5);
+        EXPECT_LT(worstSlide, 0.5f) << "metres a second";
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
 void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
     if (fadeSeconds <= 0) layers_.clear();
     layers_.push_back({.motion = std::move(motion), .fadeSeconds = fadeSeconds});
+    pace = 1;
     PosesChanged();
 }
 
@@ -44,9 +45,10 @@ void Rig::Advance(float seconds) {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Layer& layer = layers_[i];
         const float length = layer.motion->Length();
-        layer.elapsed += seconds;
+        layer.elapsed += seconds * pace;
+        layer.faded += seconds;
         layer.time = layer.motion->loops && length > 0 ? Repeat(layer.elapsed, length) : layer.elapsed;
-        layer.weight = layer.elapsed < layer.fadeSeconds ? SmoothStep(layer.elapsed / layer.fadeSeconds) : 1;
+        layer.weight = layer.faded < layer.fadeSeconds ? SmoothStep(layer.faded / layer.fadeSeconds) : 1;
         if (layer.weight == 1) hidden = i;
     }
     layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));

@@ -25,6 +25,11 @@ public:
     void SetMirrored(bool mirrored);
     void Advance(float seconds);
 
+    /// Seconds of motion shown for each second played, so that a loop of strides can keep up with a figure that the
+    /// game moves faster or slower than the stride was made for. Fades keep to the clock, and so do the clip's events
+    /// and root motion, which its player keeps. Showing a motion sets it back to 1, so that a new one meets its events.
+    float pace = 1;
+
     /// In the space of the rig's node.
     JointPose BonePose(int bone) const;
     /// For each bone, from the bind pose to the present one. Valid until the next call.
@@ -35,7 +40,8 @@ private:
     struct Layer {
         std::shared_ptr<const Motion> motion;
         float fadeSeconds = 0;
-        float elapsed = 0;
+        float elapsed = 0;  // of the motion, at the paces it has been shown at
+        float faded = 0;    // seconds since it began to show
         float time = 0;
         float weight = 0;
     };

@@ -2,11 +2,13 @@
 #include "scenes/cast/controllers.h"
 #include "scenes/cast/dressing.h"
 #include "scenes/cast/repertoire.h"
+#include "scenes/cast/stride_pace.h"
 
 namespace wick::game::cast {
 namespace {
 
 constexpr float kWillowGloss = 0.2f;
+const std::vector<std::string> kFielderStrides{"Fielder@Run", "Fielder@Sprint"};
 
 /// The fielders of a match run one controller, which ends with the last of them.
 struct SharedControllers {
@@ -70,6 +72,7 @@ Fielder BuildFielder(Node& parent, const Outfit& outfit, Headwear headwear) {
 
     Fielder fielder{BuildAnimated(parent, headwear == Headwear::Cap ? "fielder" : "bowler", outfit, controller)};
     fielder.ballInHand = AddHeldBall(fielder, "DummyballPosition", "palm_R", false)->node();
+    fielder.model->Add<StridePace>(kFielderStrides);
     return fielder;
 }
 

@@ -11,6 +11,7 @@ namespace wick::game::cast {
 namespace {
 
 constexpr const char* kMotionsPath = "Cast/people";
+constexpr float kPlanted = 0.037f;  // metres: the height of the toes' joint on the ground, and a hair more
 
 struct LoadedMotions {
     LoadedMotions() {
@@ -59,6 +60,20 @@ anim::JointPose BonePoseAt(const anim::Motion& motion, std::string_view bone, fl
     anim::JointPose pose;
     for (int i = skeleton.IndexOf(bone); i >= 0; i = skeleton.bones[i].parent) pose = motion.JointAt(i, seconds) * pose;
     return pose;
+}
+
+float StrideSpeed(const anim::Motion& motion) {
+    float travel = 0, seconds = 0;
+    for (const char* toes : {"toes_L", "toes_R"}) {
+        for (int frame = 1; frame < motion.FrameCount(); ++frame) {
+            const float now = static_cast<float>(frame) / anim::kMotionRate, before = now - 1 / anim::kMotionRate;
+            const Vec3 from = BonePoseAt(motion, toes, before).position, to = BonePoseAt(motion, toes, now).position;
+            if (from.y >= kPlanted || to.y >= kPlanted) continue;
+            travel += from.z - to.z;
+            seconds += 1 / anim::kMotionRate;
+        }
+    }
+    return seconds > 0 ? travel / seconds : 0;
 }
 
 }  // namespace wick::game::cast

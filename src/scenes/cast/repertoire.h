@@ -20,6 +20,10 @@ float TimeOfMark(const anim::Motion& motion, std::string_view mark);
 /// A new clip of that motion, with no events.
 anim::ClipRef NewClip(std::string_view name);
 
+/// Metres a second that a loop of strides carries the figure: the speed at which a planted foot passes back under him.
+/// 0 for a motion in which no foot is planted.
+float StrideSpeed(const anim::Motion& motion);
+
 /// Of a bone at a moment of a motion, in the model's space.
 anim::JointPose BonePoseAt(const anim::Motion& motion, std::string_view bone, float seconds);
 

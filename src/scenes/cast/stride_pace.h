@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/scene/component.h"
+
+namespace wick::game::cast {
+
+/// Plays a figure's loops of strides at the pace of his travel over the ground, so that a planted foot stays put
+/// however much faster or slower the game moves him than the stride was made for. Only the poses change pace: the
+/// clips' events and root motion keep their own time, and so the game plays as it would without it.
+/// It goes on the figure's model, beside the animator and the rig.
+class StridePace final : public Component {
+public:
+    /// The animator's clips that are loops of strides, by name, as "Fielder@Sprint".
+    explicit StridePace(const std::vector<std::string>& strides);
+
+private:
+    void OnCreate() override;
+    void OnFixedStep() override;
+
+    std::map<std::string, float, std::less<>> strideSpeeds_;  // metres a second, by clip
+    Ref<anim::Animator> animator_;
+    Ref<anim::Rig> rig_;
+    Vec3 lastPosition_;
+};
+
+}  // namespace wick::game::cast
