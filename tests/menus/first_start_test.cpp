@@ -11,6 +11,18 @@ using namespace game;
 
 using FirstStart = Menus;
 
+bool ToastHidesSomeButton() {
+    const std::vector<ui::VisibleWidget> widgets = ui::VisibleWidgets();
+    const auto words = std::ranges::find(widgets, "Toast", &ui::VisibleWidget::name);
+    if (words == widgets.end()) throw std::runtime_error("no toast");
+    constexpr float kPillBeyondWords = 32;
+    const Rect pill{words->rect.x - kPillBeyondWords, words->rect.y, words->rect.width + 2 * kPillBeyondWords,
+                    words->rect.height};
+    return std::ranges::any_of(widgets, [&](const ui::VisibleWidget& widget) {
+        return widget.tappable && !ui::IsEmpty(ui::Overlap(widget.rect, pill));
+    });
+}
+
 TEST_F(FirstStart, LeadsToTheChosenGroundAndTheNextStartOpensAtHomeWithTheCoins) {
     Press({"Earlier", "Confirm", "Accept"});
     EXPECT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
@@ -44,24 +56,34 @@ TEST_F(FirstStart, TheBackKeyCannotSkipTheConsentOrTheBonus) {
 }
 
 TEST_F(FirstStart, TheBackKeysToastHidesNoButtonOfTheAgeGateTheConsentOrTheBonus) {
-    const auto toastHidesSomeButton = [] {
-        const std::vector<ui::VisibleWidget> widgets = ui::VisibleWidgets();
-        const auto words = std::ranges::find(widgets, "Toast", &ui::VisibleWidget::name);
-        if (words == widgets.end()) throw std::runtime_error("no toast");
-        constexpr float kPillBeyondWords = 32;
-        const Rect pill{words->rect.x - kPillBeyondWords, words->rect.y, words->rect.width + 2 * kPillBeyondWords,
-                        words->rect.height};
-        return std::ranges::any_of(widgets, [&](const ui::VisibleWidget& widget) {
-            return widget.tappable && !ui::IsEmpty(ui::Overlap(widget.rect, pill));
-        });
-    };
     // A year first, so that the age gate's confirmation is live.
     for (const char* next : {"Earlier", "Confirm", "Accept"}) {
         Press({next});
         SCOPED_TRACE(next);
         Back();
-        EXPECT_FALSE(toastHidesSomeButton());
+        EXPECT_FALSE(ToastHidesSomeButton());
         session.Step(3 * kFramesPerSecond);
+    }
+}
+
+// The main menu's free coins reach the middle of the title bar unless the window is wider than 16:9.
+TEST(HomeScreen, ItsToastHidesNoButtonAtAnyShapeOfWindow) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        playtest::SessionOptions options;
+        options.width = width;
+        options.height = height;
+        options.deviceSettings["adverts"] = "none";  // so that the free coins answer with a toast
+        options.lowestPrinted = Log::Level::Fault;
+        playtest::Session session(options);
+        ASSERT_TRUE(session.StepUntil([] { return CurrentScreen() == MenuState::LEGAL_AGREEMENT; }));
+        for (const char* next : {"Earlier", "Confirm", "Accept", "Claim", "FreeCoins"}) {
+            session.Step(20);
+            session.Press(next);
+        }
+        session.Step(2);
+        EXPECT_FALSE(ToastHidesSomeButton());
+        EXPECT_EQ(Log::FaultCount(), 0);
     }
 }
 
