@@ -11,6 +11,7 @@
 constexpr std::string_view kPackedTables[] = {"localization/LocalizationCSV.csv",
                                               "localization/LocalizationLiteCSV.csv"};
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is the fuzzing engine's.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     wick::fuzz::MakeSeedsIfAsked(*argc, *argv, kPackedTables, wick::fuzz::SeedForm::kAsPacked);
     return 0;

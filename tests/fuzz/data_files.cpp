@@ -74,9 +74,10 @@ constexpr std::pair<const char*, Reader> kFiles[] = {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is the fuzzing engine's.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::vector<std::string_view> names;
-    for (const auto& [name, read] : kFiles) names.push_back(name);
+    for (const auto& [name, read] : kFiles) names.emplace_back(name);
     fuzz::MakeSeedsIfAsked(*argc, *argv, names, fuzz::SeedForm::kPickedByFirstByte);
     return 0;
 }

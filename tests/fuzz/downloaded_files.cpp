@@ -50,6 +50,7 @@ void PlantDownload(const std::string& name, const std::string& text) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is the fuzzing engine's.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::vector<std::string_view> names(std::begin(kFiles), std::end(kFiles));
     fuzz::MakeSeedsIfAsked(*argc, *argv, names, fuzz::SeedForm::kPickedByFirstByte);
