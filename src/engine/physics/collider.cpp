@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/world.h"
 #include "engine/scene/node.h"
@@ -13,7 +14,21 @@ float WidestScale(const Pose& pose) {
     return std::max(std::abs(pose.scale.x), std::abs(pose.scale.z));
 }
 
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
+
+Shape Collider::WorldShape() const {
+    const Pose pose = node().WorldPose();
+    const uint64_t poseCount = node().WorldPoseCount();
+    const Vec3 dimensions = Dimensions();
+    if (poseCount != m_kept.poseCount || !SameBits(center, m_kept.center) || !SameBits(dimensions, m_kept.dimensions)) {
+        m_kept = {poseCount, center, dimensions, ShapeAt(pose)};
+    }
+    return m_kept.shape;
+}
 
 bool Collider::HasTag(std::string_view tag) const {
     return node().HasTag(tag);
@@ -27,24 +42,21 @@ void Collider::OnDisable() {
     World::Current().Remove(*this);
 }
 
-Shape BoxCollider::WorldShape() const {
-    const Pose pose = node().WorldPose();
+Shape BoxCollider::ShapeAt(const Pose& pose) const {
     return Shape::Box(pose.TransformPoint(center), pose.rotation, size * pose.scale);
 }
 
-Shape SphereCollider::WorldShape() const {
-    const Pose pose = node().WorldPose();
+Shape SphereCollider::ShapeAt(const Pose& pose) const {
     return Shape::Sphere(pose.TransformPoint(center), radius * WidestScale(pose));
 }
 
-Shape CapsuleCollider::WorldShape() const {
-    const Pose pose = node().WorldPose();
+Shape CapsuleCollider::ShapeAt(const Pose& pose) const {
     return Shape::Capsule(pose.TransformPoint(center), pose.rotation, radius * WidestScale(pose),
                           height * std::abs(pose.scale.y));
 }
 
-Shape RingCollider::WorldShape() const {
-    return Shape::Ring(node().WorldPose().TransformPoint(center), radius);
+Shape RingCollider::ShapeAt(const Pose& pose) const {
+    return Shape::Ring(pose.TransformPoint(center), radius);
 }
 
 }  // namespace wick::physics

@@ -153,6 +153,7 @@ Pose Node::WorkOutWorldPose() const {
     if (poseSource) poseSource();
     world = parent ? parent->WorldPose() * local : local;
     worldIsCurrent = true;
+    ++worldPoseCount;
     return world;
 }
 

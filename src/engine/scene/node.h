@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ public:
 
     /// Kept from the last call until this node's local pose, an ancestor's or its place in the tree changes.
     Pose WorldPose() const { return worldIsCurrent ? world : WorkOutWorldPose(); }
+    /// Rises each time the world pose is worked out anew, and is 0 before the first time, so that whatever is derived
+    /// from the pose can be kept while the count read after WorldPose() is the one that it was derived at.
+    uint64_t WorldPoseCount() const { return worldPoseCount; }
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 Euler() const { return Rotation().EulerAngles(); }
@@ -162,6 +166,7 @@ private:
     // parent, so a stale node has only stale descendants, and marking stops at the first that is stale already.
     mutable Pose world;
     mutable bool worldIsCurrent = false;
+    mutable uint64_t worldPoseCount = 0;
     int layer = 0;
     bool activeSelf = true, activeInHierarchy = true, kept = false, doomed = false;
 };
