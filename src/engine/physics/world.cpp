@@ -22,7 +22,8 @@ void Notify(const Collider& of, void (ContactListener::*method)(Argument&), Argu
     // By index: a listener may add components.
     for (std::size_t i = 0; i < of.node().Components().size(); ++i) {
         Component& component = *of.node().Components()[i];
-        if (auto* listener = dynamic_cast<ContactListener*>(&component); listener && component.IsLive()) {
+        if (!component.IsLive()) continue;
+        if (auto* listener = dynamic_cast<ContactListener*>(&component)) {
             component.Guard("contact", [&] { (listener->*method)(argument); });
         }
     }
@@ -56,7 +57,10 @@ World::World() {
 }
 
 void World::Add(Collider& collider) {
-    m_colliders.push_back({collider, static_cast<bool>(collider.node().GetInParents<Body>()), collider.WorldShape()});
+    m_colliders.push_back({.collider = collider,
+                           .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
+                           .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr,
+                           .shape = collider.WorldShape()});
 }
 
 void World::Remove(const Collider& collider) {
@@ -76,10 +80,11 @@ void World::Remove(const Body& body) {
     std::erase_if(m_bodies, [&](const Ref<Body>& other) { return other.Get() == &body; });
 }
 
-Ref<Collider> World::ProbeOf(const Body& body) const {
+World::Probe World::ProbeOf(const Body& body) const {
     const auto found =
         std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
-    return found == m_colliders.end() ? nullptr : found->collider;
+    if (found == m_colliders.end()) return {nullptr, false};
+    return {found->collider, found->isSphere};
 }
 
 void World::Step() {
@@ -92,14 +97,14 @@ void World::Step() {
     m_scratch.bodies.assign(m_bodies.begin(), m_bodies.end());
     for (const Ref<Body>& body : m_scratch.bodies) {
         if (!body->IsLive()) continue;
-        const Ref<Collider> probe = ProbeOf(*body);
-        if (probe && !body->IsKinematic()) Move(*body, *probe);
+        const Probe probe = ProbeOf(*body);
+        if (probe.collider && !body->IsKinematic()) Move(*body, *probe.collider);
 
         // A body that is not detecting hears later of the triggers that it has left meanwhile.
-        if (!probe || !probe->IsLive()) {
+        if (!probe.collider || !probe.collider->IsLive()) {
             body->m_inside.clear();
         } else if (body->detectCollisions) {
-            UpdateOverlaps(*body, *probe);
+            UpdateOverlaps(*body, *probe.collider, probe.isSphere);
         }
     }
 }
@@ -158,7 +163,7 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     const Vec3 start = leg.start.position;
     std::vector<Crossing>& crossings = m_scratch.crossings;
     crossings.clear();
-    for (const auto& [collider, carried, shape] : m_colliders) {
+    for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
         if (!collider->isTrigger || collider.Get() == &probe) continue;
         const auto fraction =
             shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, leg.end.position - start, radius);
@@ -168,15 +173,14 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     return crossings;
 }
 
-void World::UpdateOverlaps(Body& body, Collider& probe) {
+void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     const Shape own = probe.WorldShape();
-    const bool isSphere = dynamic_cast<const SphereCollider*>(&probe) != nullptr;
 
     const float reach = InnerRadius(own);
     ColliderList& around = m_scratch.around;
     around.clear();
-    for (const auto& [collider, carried, shape] : m_colliders) {
-        if (!collider->isTrigger || (carried && !isSphere) || collider.Get() == &probe) continue;
+    for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
+        if (!collider->isTrigger || (carried && !probeIsSphere) || collider.Get() == &probe) continue;
         if (shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 

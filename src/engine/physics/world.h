@@ -14,7 +14,8 @@ class World {
 public:
     struct Entry {
         Ref<Collider> collider;
-        bool carried;  // by a body
+        bool carried;   // by a body
+        bool isSphere;  // a SphereCollider, which a collider stays for life
         // As the last step began. A solid's is taken only in a step that moves a body or reports a contact.
         Shape shape{};
     };
@@ -34,12 +35,17 @@ private:
         Ref<Collider> trigger;
     };
 
+    struct Probe {
+        Ref<Collider> collider;
+        bool isSphere;
+    };
+
     void Step();
     void TakeSolidShapes();
-    Ref<Collider> ProbeOf(const Body& body) const;
+    Probe ProbeOf(const Body& body) const;
     void Move(Body& body, Collider& probe);
     std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
-    void UpdateOverlaps(Body& body, Collider& probe);
+    void UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere);
 
     std::vector<Entry> m_colliders;
     std::vector<Ref<Body>> m_bodies;
