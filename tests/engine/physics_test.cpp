@@ -214,31 +214,18 @@ TEST_F(Physics, RayFindsTheNearestColliderAndTriggersOnlyOnRequest) {
     EXPECT_FALSE(Raycast(eye, kUp));
 }
 
-// A collider keeps its world shape while its node's pose and its own fields stay as they were, so a change to any of them
-// must show at the next read.
+// A collider keeps its world shape while its node's pose and its own fields stay as they were, so a change to any of
+// them must show at the next read.
 TEST_F(Physics, WorldShapeFollowsEveryChangeToThePoseAboveItAndToItsFields) {
     Node& stand = Node::Create("stand");
     BoxCollider& box = Box("box", {}, kOne, true);
     box.node().SetParent(stand);
     auto& sphere = *ball.Get<SphereCollider>();
-    const struct {
-        const char* change;
-        std::function<void()> make;
-    } cases[] = {
-        {"parent moved", [&] { stand.SetPosition({0, 0, 3}); }},
-        {"parent turned", [&] { stand.SetEuler({0, 30, 0}); }},
-        {"parent scaled", [&] { stand.SetLocalScale({2, 1, 1}); }},
-        {"node moved", [&] { box.node().SetLocalPosition({1, 0, 0}); }},
-        {"size", [&] { box.size = {1, 2, 3}; }},
-        {"center", [&] { box.center = {0, 1, 0}; }},
-        {"sphere radius", [&] { sphere.radius = 0.2f; }},
-        {"sphere's node scaled", [&] { ball.SetLocalScale({3, 3, 3}); }},
-    };
     const auto numbers = [](const Shape& shape) {
         const Vec3 forward = shape.rotation * kForward;
-        return std::vector<float>{shape.centre.x,      shape.centre.y,      shape.centre.z, shape.halfExtents.x,
-                                  shape.halfExtents.y, shape.halfExtents.z, forward.x,      forward.z,
-                                  shape.radius};
+        return std::vector<float>{shape.centre.x,      shape.centre.y,      shape.centre.z,
+                                  shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z,
+                                  forward.x,           forward.z,           shape.radius};
     };
     const auto expected = [&] {
         const Pose pose = box.node().WorldPose();
@@ -246,14 +233,23 @@ TEST_F(Physics, WorldShapeFollowsEveryChangeToThePoseAboveItAndToItsFields) {
                            numbers(Shape::Sphere(ball.WorldPose().TransformPoint(sphere.center),
                                                  sphere.radius * std::abs(ball.WorldPose().scale.x)))};
     };
-    for (const auto& [change, make] : cases) {
+    const auto after = [&](const char* change, const std::function<void()>& make) {
         SCOPED_TRACE(change);
         const auto before = std::vector{numbers(box.WorldShape()), numbers(sphere.WorldShape())};
         make();
         const auto now = std::vector{numbers(box.WorldShape()), numbers(sphere.WorldShape())};
         EXPECT_EQ(now, expected());
         EXPECT_NE(now, before) << "the change should have changed a shape";
-    }
+    };
+
+    after("parent moved", [&] { stand.SetPosition({0, 0, 3}); });
+    after("parent turned", [&] { stand.SetEuler({0, 30, 0}); });
+    after("parent scaled", [&] { stand.SetLocalScale({2, 1, 1}); });
+    after("node moved", [&] { box.node().SetLocalPosition({1, 0, 0}); });
+    after("size", [&] { box.size = {1, 2, 3}; });
+    after("center", [&] { box.center = {0, 1, 0}; });
+    after("sphere radius", [&] { sphere.radius = 0.2f; });
+    after("sphere's node scaled", [&] { ball.SetLocalScale({3, 3, 3}); });
 }
 
 // The farthest points of each shape from its centre are the ones that a quick test on distance could wrongly pass over.
