@@ -29,9 +29,18 @@ void StridePace::OnCreate() {
 void StridePace::OnFixedStep() {
     const Vec3 travel = (node().Position() - std::exchange(lastPosition_, node().Position())).WithY(0);
     const anim::ClipRef clip = animator_ ? animator_->CurrentClip() : nullptr;
-    const auto stride = clip ? strideSpeeds_.find(clip->name) : strideSpeeds_.end();
-    if (!rig_ || stride == strideSpeeds_.end() || stride->second <= 0) return;
-    rig_->pace = std::clamp(travel.Length() / kFixedStep / stride->second, kSlowestPace, kFastestPace);
+    const float speed = StrideSpeedOf(clip);
+    if (!rig_ || speed <= 0) return;
+    rig_->pace = std::clamp(travel.Length() / kFixedStep / speed, kSlowestPace, kFastestPace);
+}
+
+float StridePace::StrideSpeedOf(const anim::ClipRef& clip) {
+    if (clip != lastClip_) {
+        const auto stride = clip ? strideSpeeds_.find(clip->name) : strideSpeeds_.end();
+        lastClip_ = clip;
+        lastSpeed_ = stride == strideSpeeds_.end() ? 0 : stride->second;
+    }
+    return lastSpeed_;
 }
 
 }  // namespace wick::game::cast

@@ -22,11 +22,17 @@ public:
 private:
     void OnCreate() override;
     void OnFixedStep() override;
+    /// 0 for a clip that is not a stride.
+    float StrideSpeedOf(const anim::ClipRef& clip);
 
     std::map<std::string, float, std::less<>> strideSpeeds_;  // metres a second, by clip
     Ref<anim::Animator> animator_;
     Ref<anim::Rig> rig_;
     Vec3 lastPosition_;
+    // The clip last asked about and its speed, so that the names are compared once a clip rather than every step.
+    // A clip never changes its name, and holding it keeps its address from going to another.
+    anim::ClipRef lastClip_;
+    float lastSpeed_ = 0;
 };
 
 }  // namespace wick::game::cast
