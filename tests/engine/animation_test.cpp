@@ -91,6 +91,36 @@ TEST_F(Animation, BehaviourHearsTheExitBeforeTheEntry) {
     EXPECT_EQ(recorder->calls, "+rest-rest+through-through+rest");
 }
 
+TEST_F(Animation, TransitionOpensAsSoonAsItsParameterAndExitTimeBothAllowIt) {
+    controller->AddState({"Wait", Clip::Make("Wait", 1, true)});
+    controller->AddState({"Soon", Clip::Make("Soon", 1, true)});
+    controller->AddState({"Late", Clip::Make("Late", 1, true)});
+    controller->AddTransition({"Wait"}, "Soon", {.when = {Is("Go", 1)}, .exitTime = 0.5f});
+    controller->AddTransition({"Wait"}, "Late", {.exitTime = 3});
+    const struct {
+        float goAt, stopAt;  // seconds; past 4 never
+        std::string_view atOne, atFour;
+    } cases[] = {
+        {9, 9, "Wait", "Late"},
+        {0.2f, 9, "Soon", "Soon"},
+        {0.8f, 9, "Soon", "Soon"},
+        {0.2f, 0.4f, "Wait", "Late"},
+        {2.5f, 9, "Wait", "Soon"},
+    };
+    for (const auto& [goAt, stopAt, atOne, atFour] : cases) {
+        SCOPED_TRACE(testing::Message() << goAt << " " << stopAt);
+        auto& animator = Node::Create("Runner").Add<Animator>(controller);
+        for (int frame = 1; frame <= 120; ++frame) {
+            const float seconds = static_cast<float>(frame) / kFramesPerSecond;
+            animator.SetBool("Go", seconds > goAt && seconds <= stopAt);
+            engine.Step(1);
+            if (frame == 33) EXPECT_EQ(animator.CurrentState().name, atOne);
+        }
+        EXPECT_EQ(animator.CurrentState().name, atFour);
+        animator.node().Destroy();
+    }
+}
+
 TEST_F(Animation, MirroredControllerKeepsStateParametersAndEventsAndSwapsTheHands) {
     const ClipRef wave = Clip::FromMotion("Wave", Wave(2));
     controller->AddState({"Rest", Clip::Make("Rest", 1)});

@@ -29,6 +29,7 @@ void Animator::SetController(ControllerRef controller) {
     if (controller == controller_) return;
     const ControllerRef before = std::exchange(controller_, std::move(controller));
     const std::vector<int> valuesBefore = std::exchange(values_, {});
+    ParametersChanged();
     if (!controller_) return OnDisable();
 
     values_.resize(controller_->Parameters().size());
@@ -47,7 +48,10 @@ std::vector<ClipRef> Animator::Clips() const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (!controller_) return;
-    if (const auto parameter = controller_->FindParameter(name)) values_[*parameter] = value;
+    const auto parameter = controller_->FindParameter(name);
+    if (!parameter || values_[*parameter] == value) return;
+    values_[*parameter] = value;
+    ParametersChanged();
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -71,6 +75,7 @@ ClipRef Animator::CurrentClip() const {
 
 void Animator::OnDisable() {
     std::ranges::fill(values_, 0);
+    ParametersChanged();
     state_ = 0;
     started_ = false;
 }
@@ -86,7 +91,7 @@ void Animator::Advance(float seconds) {
         Enter(state_, 0);
     }
     if (controller_ != controller) return;
-    if (const auto* link = controller->OpenLink(state_, Progress(), values_)) {
+    if (const auto* link = LinkToTake(*controller)) {
         if (const auto& behaviour = Current().behaviour) behaviour->OnStateExit(*this, CurrentState(), kLayer);
         if (controller_ == controller) Enter(link->to, fresh ? 0 : link->fade);
     }
@@ -102,6 +107,17 @@ void Animator::Enter(int state, float fadeSeconds) {
     started_ = true;
     Begin(Current().clip, fadeSeconds);
     if (const auto behaviour = Current().behaviour) behaviour->OnStateEnter(*this, CurrentState(), kLayer);
+}
+
+const Controller::Link* Animator::LinkToTake(const Controller& controller) {
+    const float progress = Progress();
+    const bool known = closedUntil_.controller == &controller && closedUntil_.state == state_;
+    if (known && progress < closedUntil_.time) return nullptr;
+
+    const Controller::Link* link = controller.OpenLink(state_, progress, values_);
+    if (link) ParametersChanged();
+    else closedUntil_ = {.controller = &controller, .state = state_, .time = controller.NextOpening(state_, values_)};
+    return link;
 }
 
 void Animator::ReportRootMotion(const Clip& clip, float from, float to) {

@@ -42,11 +42,22 @@ private:
     const State& Current() const { return controller_->States()[state_]; }
     void Enter(int state, float fadeSeconds);
     void ReportRootMotion(const Clip& clip, float from, float to);
+    /// The controller's open transition from the current state, if any.
+    const Controller::Link* LinkToTake(const Controller& controller);
+    void ParametersChanged() { closedUntil_.controller = nullptr; }
 
     ControllerRef controller_;
     std::vector<int> values_;
     int state_ = 0;
     bool started_ = false;
+    // No transition opens from `state` of `controller` before normalised time `time`, so long as no parameter
+    // changes: looking again every frame would only find the same closed links. Kept by LinkToTake, and dropped by
+    // ParametersChanged whenever a parameter is written or the controller changes.
+    struct {
+        const Controller* controller = nullptr;
+        int state = 0;
+        float time = 0;
+    } closedUntil_;
 };
 
 }  // namespace wick::anim

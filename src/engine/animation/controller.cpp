@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace wick::anim {
@@ -55,15 +56,27 @@ std::optional<int> Controller::FindState(std::string_view name) const {
 }
 
 const Controller::Link* Controller::OpenLink(int state, float normalizedTime, const std::vector<int>& values) const {
-    const auto passes = [&](const Link::Test& test) { return (values[test.parameter] == test.value) == test.equals; };
     for (const auto* links : {&anyStateLinks_, &linksByState_[state]}) {
         for (const Link& link : *links) {
-            if (link.to != state && normalizedTime >= link.exitTime && std::ranges::all_of(link.tests, passes)) {
-                return &link;
-            }
+            if (normalizedTime >= link.exitTime && Passes(link, state, values)) return &link;
         }
     }
     return nullptr;
+}
+
+float Controller::NextOpening(int state, const std::vector<int>& values) const {
+    float earliest = std::numeric_limits<float>::infinity();
+    for (const auto* links : {&anyStateLinks_, &linksByState_[state]}) {
+        for (const Link& link : *links) {
+            if (Passes(link, state, values)) earliest = std::min(earliest, link.exitTime);
+        }
+    }
+    return earliest;
+}
+
+bool Controller::Passes(const Link& link, int state, const std::vector<int>& values) {
+    const auto passes = [&](const Link::Test& test) { return (values[test.parameter] == test.value) == test.equals; };
+    return link.to != state && std::ranges::all_of(link.tests, passes);
 }
 
 int Controller::StateNamed(std::string_view name) const {

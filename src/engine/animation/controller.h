@@ -97,10 +97,15 @@ public:
 
     /// The transition to take, if any.
     const Link* OpenLink(int state, float normalizedTime, const std::vector<int>& values) const;
+    /// The least normalised time at which a transition from `state` opens while `values` stay as they are; infinity
+    /// when none will.
+    float NextOpening(int state, const std::vector<int>& values) const;
 
 private:
     int StateNamed(std::string_view name) const;
     Link Resolve(std::string_view to, const Transition& transition);
+    /// Whether `link` leads away from `state` with every condition met, whatever the time.
+    static bool Passes(const Link& link, int state, const std::vector<int>& values);
 
     std::vector<std::string> parameters_;
     std::vector<State> states_;
