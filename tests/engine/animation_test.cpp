@@ -101,11 +101,8 @@ TEST_F(Animation, TransitionOpensAsSoonAsItsParameterAndExitTimeBothAllowIt) {
         float goAt, stopAt;  // seconds; past 4 never
         std::string_view atOne, atFour;
     } cases[] = {
-        {9, 9, "Wait", "Late"},
-        {0.2f, 9, "Soon", "Soon"},
-        {0.8f, 9, "Soon", "Soon"},
-        {0.2f, 0.4f, "Wait", "Late"},
-        {2.5f, 9, "Wait", "Soon"},
+        {9, 9, "Wait", "Late"},       {0.2f, 9, "Soon", "Soon"}, {0.8f, 9, "Soon", "Soon"},
+        {0.2f, 0.4f, "Wait", "Late"}, {2.5f, 9, "Wait", "Soon"},
     };
     for (const auto& [goAt, stopAt, atOne, atFour] : cases) {
         SCOPED_TRACE(testing::Message() << goAt << " " << stopAt);

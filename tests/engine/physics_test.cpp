@@ -269,7 +269,7 @@ TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
         SCOPED_TRACE(name);
         const Vec3 outward = (farthest - shape.centre).Normalized();
         const Vec3 across = Cross(outward, kUp).Normalized();
-        const auto at = [&](float gap) { return farthest + outward * (kRadius + gap); };
+        const auto at = [&, edge = farthest](float gap) { return edge + outward * (kRadius + gap); };
 
         EXPECT_TRUE(shape.Touches(at(kSkin * 0.5f), kRadius));
         EXPECT_FALSE(shape.Touches(at(kSkin * 2), kRadius));

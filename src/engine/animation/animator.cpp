@@ -115,8 +115,10 @@ const Controller::Link* Animator::LinkToTake(const Controller& controller) {
     if (known && progress < closedUntil_.time) return nullptr;
 
     const Controller::Link* link = controller.OpenLink(state_, progress, values_);
-    if (link) ParametersChanged();
-    else closedUntil_ = {.controller = &controller, .state = state_, .time = controller.NextOpening(state_, values_)};
+    if (link)
+        ParametersChanged();
+    else
+        closedUntil_ = {.controller = &controller, .state = state_, .time = controller.NextOpening(state_, values_)};
     return link;
 }
 

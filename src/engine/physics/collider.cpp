@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/physics/world.h"
 #include "engine/scene/node.h"
@@ -14,8 +16,10 @@ float WidestScale(const Pose& pose) {
     return std::max(std::abs(pose.scale.x), std::abs(pose.scale.z));
 }
 
+// Bit for bit, so that a kept shape is only ever the one that building it again would give.
 bool SameBits(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    using Bits = std::array<std::uint32_t, 3>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 }  // namespace
