@@ -7,6 +7,8 @@
 #include "core/player_record_string.h"
 #include "core/quality_level.h"
 #include "core/resolution_manager.h"
+#include "core/scale_rect.h"
+#include "core/string_ext.h"
 #include "support/engine/test_engine.h"
 
 namespace wick::test {
@@ -126,6 +128,24 @@ TEST(Quality, FollowsTheChipItsMemoryAndTheScreen) {
         EXPECT_EQ(QualityLevel::m_iQualityLevel(), quality);
         EXPECT_EQ(ResolutionManager::Current().LowResolutionWidth, quality > 3 ? 1344 : 1920);
     }
+}
+
+TEST(VirtualScreen, ScalesByTheScreenAsItIsNow) {
+    TestEngine engine;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {960, 640}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        EXPECT_EQ(ScaleRect::scaledRect(480, 320, 96, 64), (Rect{w / 2, h / 2, w / 10, h / 10})) << width;
+    }
+}
+
+TEST(StringExt, CutsOnlyWhatIsLonger) {
+    const struct {
+        const char* value;
+        std::size_t maxLength;
+        const char* kept;
+    } cases[] = {{"Wickmere", 4, "Wick"}, {"Wick", 4, "Wick"}, {"Wick", 10, "Wick"}, {"", 3, ""}, {"Wick", 0, ""}};
+    for (const auto& [value, maxLength, kept] : cases) EXPECT_EQ(StringExt::Truncate(value, maxLength), kept) << value;
 }
 
 }  // namespace

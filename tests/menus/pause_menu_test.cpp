@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 #include "menus/pop_up_manager.h"
+#include "menus/utility.h"
+#include "modes/stadium_manager.h"
 #include "support/test_match.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,25 @@ TEST_F(Paused, ComingBackToTheForegroundDoesNotStackASecondPause) {
     match.session.Step();
     Press("Resume");
     EXPECT_FALSE(PopUpManager::IsPauseMenuActive());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Paused, AShowPieceTurnsOnlyOnceThePauseIsOverAndNeverLiftsIt) {
+    Node& piece = Node::Create("ShowPiece");
+    piece.Add<StadiumManager>().Speed = 90;
+    match.session.Step(10);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_NEAR(piece.LocalEuler().y, 0, 1e-3f);
+
+    Press("Resume");
+    const float resumedAt = piece.LocalEuler().y;
+    Utility::SetTimeScale(0.5f);
+    match.session.Step(kFramesPerSecond);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(piece.LocalEuler().y - resumedAt, 90, 3) << "a quarter turn in a second";
+
+    Utility::SetTimeScale(0);
+    piece.SetActive(false);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/immediate.h"
 #include "modes/gacha_manager.h"
 #include "modes/gacha_outcome.h"
+#include "modes/gacha_reel.h"
 #include "support/test_game.h"
 
 namespace wick::test {
@@ -55,6 +56,35 @@ TEST(SlotMachine, ASpinCostsTheBallAndItsClaimPaysAndLocks) {
     Clock::AdvanceVirtual(machine.cooldown.WaitingTime);
     game.session.Step();
     EXPECT_EQ(machine.totalBalls, 1);
+}
+
+TEST(SlotMachine, AReelScrollsThroughItsStripAndItsSoundFollowsTheSetting) {
+    TestGame game;
+    Node& reel = Node::Create("SPRITE_REEL_M");
+    const render::Material& strip = reel.Add<render::MeshRenderer>().OwnMaterial();
+    reel.Add<GachaSpinAnimation>();
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        game.session.Step();
+        EXPECT_EQ(strip.mainTextureScale, (Vec2{1, 1.0f / 3}));
+        lowest = std::min(lowest, strip.mainTextureOffset.y);
+        highest = std::max(highest, strip.mainTextureOffset.y);
+    }
+    EXPECT_GT(lowest, -1.0f / 3 - 1e-5f);
+    EXPECT_LT(lowest, 0);
+    EXPECT_LE(highest, 2.0f / 3 + 1e-5f);
+    EXPECT_GT(highest, 0.5f) << "the strip wraps round";
+
+    for (const bool soundOn : {true, false}) {
+        game->m_SfxOn = soundOn;
+        Node& machine = Node::Create("GachaSound");
+        machine.Add<GachaSoundManager>();
+        const Ref<audio::SoundPlayer> player = machine.Get<audio::SoundPlayer>();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->Volume(), soundOn ? 1 : 0);
+        machine.SetActive(false);
+        EXPECT_EQ(player->Volume(), 0);
+    }
 }
 
 }  // namespace
