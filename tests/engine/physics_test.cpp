@@ -278,5 +278,20 @@ TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
     }
 }
 
+// A ring is passed over by a quick test on distance from its axis too, which must leave a sphere that grazes it from
+// inside to the exact test, however wide the ring.
+TEST(Shape, SphereGrazingARingFromInsideStillTouchesIt) {
+    const Vec3 centre{2, 0, 3};
+    const Vec3 outward = Vec3{0.6f, 0, 0.8f};
+    for (const float radius : {1.0f, 70.0f, 500.0f}) {
+        SCOPED_TRACE(radius);
+        const Shape ring = Shape::Ring(centre, radius);
+        const auto at = [&](float gap) { return centre + outward * (radius - kRadius - gap) + Vec3{0, 40, 0}; };
+        EXPECT_TRUE(ring.Touches(at(kSkin * 0.5f), kRadius));
+        EXPECT_FALSE(ring.Touches(at(kSkin * 2), kRadius));
+        EXPECT_FALSE(ring.Touches(centre, kRadius));
+    }
+}
+
 }  // namespace
 }  // namespace wick::physics

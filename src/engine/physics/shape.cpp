@@ -9,11 +9,6 @@ namespace {
 constexpr int kMaxSweepIterations = 16;
 // Rounding leaves a sliding sphere closing on its surface by less than this in a step.
 constexpr float kLeastApproach = 1e-6f;
-// What a shape's reach is widened by before it passes over a sphere: in metres, and as a share of the reach, the
-// sphere's radius and the travel. Rounding in the exact tests stays far below this anywhere within some kilometres of
-// the origin, so a pair passed over could never have been found touching.
-constexpr float kReachMargin = 1e-3f;
-constexpr float kReachShare = 1e-4f;
 
 Vec3 Abs(Vec3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
@@ -52,27 +47,6 @@ std::optional<float> SweepRing(Vec3 start, Vec3 travel, float reach) {
     return fraction <= 1 ? std::optional(fraction) : std::nullopt;
 }
 
-// The cheap tests before the exact ones: whether a sphere of radius `gap`, standing at a point or moving along a
-// segment, stays clear of the sphere that holds the shape. They may keep pairs that do not touch, and never pass over
-// one that does.
-float ReachLimit(const Shape& shape, float gap, float travelled) {
-    const float widest = shape.reach + gap;
-    return widest + kReachMargin + (widest + travelled) * kReachShare;
-}
-
-bool IsOutOfReach(const Shape& shape, Vec3 point, float gap) {
-    const float limit = ReachLimit(shape, gap, 0);
-    return !shape.isRing && (point - shape.centre).LengthSquared() > limit * limit;
-}
-
-bool IsOutOfReach(const Shape& shape, Vec3 start, Vec3 travel, float gap) {
-    if (shape.isRing) return false;
-    const float lengthSquared = travel.LengthSquared();
-    const float along = lengthSquared > 0 ? Clamp01(Dot(shape.centre - start, travel) / lengthSquared) : 0.0f;
-    const float limit = ReachLimit(shape, gap, std::sqrt(lengthSquared));
-    return (start + travel * along - shape.centre).LengthSquared() > limit * limit;
-}
-
 }  // namespace
 
 Shape Shape::Box(Vec3 centre, Quat rotation, Vec3 size) {
@@ -100,14 +74,14 @@ Separation Shape::SeparationFrom(Vec3 point) const {
 }
 
 bool Shape::Touches(Vec3 sphereCentre, float sphereRadius) const {
-    if (IsOutOfReach(*this, sphereCentre, sphereRadius + kSkin)) return false;
+    if (!MayTouch(sphereCentre, sphereRadius)) return false;
     return SeparationFrom(sphereCentre).distance <= sphereRadius + kSkin;
 }
 
 // A convex shape lies wholly behind the plane at its nearest point, so advancing to that plane never overshoots.
 std::optional<float> Shape::Sweep(Vec3 start, Vec3 travel, float sphereRadius) const {
     if (isRing) return SweepRing(start - centre, travel, radius - sphereRadius);
-    if (IsOutOfReach(*this, start, travel, sphereRadius + kSkin)) return std::nullopt;
+    if (!MayMeet(start, travel, sphereRadius)) return std::nullopt;
 
     float fraction = 0;
     for (int i = 0; i < kMaxSweepIterations; ++i) {

@@ -163,10 +163,12 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     const Vec3 start = leg.start.position;
     std::vector<Crossing>& crossings = m_scratch.crossings;
     crossings.clear();
+    const Vec3 travel = leg.end.position - start;
     for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
         if (!collider->isTrigger || collider.Get() == &probe) continue;
-        const auto fraction =
-            shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, leg.end.position - start, radius);
+        // Inline, where most triggers are found out of reach at the cost of a few sums.
+        if (!shape.MayTouch(start, radius) && !shape.MayMeet(start, travel, radius)) continue;
+        const auto fraction = shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, travel, radius);
         if (fraction) crossings.push_back({*fraction, collider});
     }
     std::ranges::stable_sort(crossings, {}, &Crossing::fraction);
@@ -180,8 +182,9 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     ColliderList& around = m_scratch.around;
     around.clear();
     for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
-        if (!collider->isTrigger || (carried && !probeIsSphere) || collider.Get() == &probe) continue;
-        if (shape.Touches(own.centre, reach)) around.push_back(collider);
+        // Cheapest first: what the entry holds, then the collider, then the sums.
+        if ((carried && !probeIsSphere) || !collider->isTrigger || collider.Get() == &probe) continue;
+        if (shape.MayTouch(own.centre, reach) && shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 
     // A copy: exit listeners switch triggers off, which takes them out of the body's list.
