@@ -166,6 +166,47 @@ TEST_F(Physics, SolidMovedByAListenerCountsFromTheNextStep) {
     EXPECT_GT(ball.Position().z, 0.3f);
 }
 
+// The world keeps its list of triggers through a step, so one that a listener makes must still be seen by the bodies
+// that come after it in the same step.
+TEST(PhysicsListener, TriggerMadeInAStepIsEnteredByTheBodiesTestedAfterIt) {
+    const auto box = [](std::string name, Vec3 centre, bool isTrigger) -> BoxCollider& {
+        auto& made = Node::Create(std::move(name)).SetPosition(centre).Add<BoxCollider>();
+        made.isTrigger = isTrigger;
+        return made;
+    };
+    // Each sets the scene up and gives what the listener is to do.
+    const auto turnSolid = [&]() -> std::function<void()> {
+        BoxCollider& solid = box("made", {0, 0, 10}, false);
+        return [&solid] { solid.isTrigger = true; };
+    };
+    const auto switchOn = [&]() -> std::function<void()> { return [&] { box("made", {0, 0, 10}, true); }; };
+    const struct {
+        const char* change;
+        std::function<std::function<void()>()> setUp;
+    } cases[] = {
+        {"a solid turned into a trigger", turnSolid},
+        {"a trigger switched on", switchOn},
+    };
+    for (const auto& [change, setUp] : cases) {
+        SCOPED_TRACE(change);
+        test::TestEngine engine;
+        const std::function<void()> make = setUp();
+        Node& fielder = Node::Create("fielder").SetPosition({5, 0, 0});
+        fielder.Add<Body>(true);
+        fielder.Add<SphereCollider>();
+        Node& ball = Node::Create("ball").SetPosition({0, 0, 10});
+        ball.Add<SphereCollider>().radius = kRadius;
+        ball.Add<Body>(true);  // after the fielder's, so that it is tested after him
+        const Recorder& heard = ball.Add<Recorder>();
+        Recorder& gate = box("gate", {5, 0, 0}, true).node().Add<Recorder>();
+        gate.onEnter = make;
+
+        engine.Step();
+        EXPECT_EQ(gate.events, Events{"enter fielder"});
+        EXPECT_EQ(heard.events, Events{"enter made"});
+    }
+}
+
 TEST_F(Physics, TriggersFollowAPlacedBodyAndAreSilentWhenSwitchedOff) {
     body.SetKinematic(true);
     Box("passed", {0, 0, 5}, kOne, true);

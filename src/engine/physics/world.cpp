@@ -1,6 +1,7 @@
 #include "engine/physics/world.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/per_run.h"
@@ -61,11 +62,13 @@ void World::Add(Collider& collider) {
                            .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
                            .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr,
                            .shape = collider.WorldShape()});
+    m_triggers.current = false;
 }
 
 void World::Remove(const Collider& collider) {
     const auto isIt = [&](const Ref<Collider>& other) { return other.Get() == &collider; };
     std::erase_if(m_colliders, [&](const Entry& entry) { return isIt(entry.collider); });
+    m_triggers.current = false;
     for (const Ref<Body>& body : m_bodies) {
         std::erase_if(body->m_inside, isIt);
         std::erase_if(body->m_touching, isIt);
@@ -87,10 +90,25 @@ World::Probe World::ProbeOf(const Body& body) const {
     return {found->collider, found->isSphere};
 }
 
-void World::Step() {
-    for (Entry& entry : m_colliders) {
-        if (entry.collider->isTrigger) entry.shape = entry.collider->WorldShape();
+void World::ListTriggers() {
+    m_triggers.all.clear();
+    m_triggers.uncarried.clear();
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (!m_colliders[i].collider->isTrigger) continue;
+        m_triggers.all.push_back(i);
+        if (!m_colliders[i].carried) m_triggers.uncarried.push_back(i);
     }
+    m_triggers.current = true;
+}
+
+std::span<const std::size_t> World::Triggers(bool carriedToo) {
+    if (!m_triggers.current) ListTriggers();
+    return carriedToo ? m_triggers.all : m_triggers.uncarried;
+}
+
+void World::Step() {
+    ListTriggers();
+    for (const std::size_t i : m_triggers.all) m_colliders[i].shape = m_colliders[i].collider->WorldShape();
     m_solidShapesTaken = false;
 
     // A copy: listeners switch bodies on and off.
@@ -116,6 +134,12 @@ void World::TakeSolidShapes() {
     for (Entry& entry : m_colliders) {
         if (!entry.collider->isTrigger) entry.shape = entry.collider->WorldShape();
     }
+}
+
+// A listener may move nodes, switch colliders on and off and change their fields.
+void World::BeforeListeners() {
+    TakeSolidShapes();
+    m_triggers.current = false;
 }
 
 // The path is worked out first and then walked, so that each listener finds the body where the contact happens. One
@@ -146,6 +170,7 @@ void World::Move(Body& body, Collider& probe) {
             there.position = Lerp(leg.start.position, leg.end.position, fraction);
             body.SetMotion(there);
             body.m_inside.push_back(trigger);
+            BeforeListeners();
             NotifyBoth(probe, *trigger, &ContactListener::OnTriggerEnter);
             if (!body.IsStillAt(there)) return;
         }
@@ -154,6 +179,7 @@ void World::Move(Body& body, Collider& probe) {
         if (!leg.surface || Holds(body.m_touching, solids[*leg.surface])) continue;
         const Ref<Collider> solid = solids[*leg.surface];
         body.m_touching.push_back(solid);
+        BeforeListeners();
         NotifyCollision(probe, *solid, leg.start.velocity, Holds(touchedBefore, solid));
         if (!body.IsStillAt(leg.end)) return;
     }
@@ -164,8 +190,9 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     std::vector<Crossing>& crossings = m_scratch.crossings;
     crossings.clear();
     const Vec3 travel = leg.end.position - start;
-    for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
-        if (!collider->isTrigger || collider.Get() == &probe) continue;
+    for (const std::size_t i : Triggers(true)) {
+        const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
+        if (collider.Get() == &probe) continue;
         // Inline, where most triggers are found out of reach at the cost of a few sums.
         if (!shape.MayTouch(start, radius) && !shape.MayMeet(start, travel, radius)) continue;
         const auto fraction = shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, travel, radius);
@@ -181,10 +208,10 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     const float reach = InnerRadius(own);
     ColliderList& around = m_scratch.around;
     around.clear();
-    for (const auto& [collider, carried, isSphere, shape] : m_colliders) {
-        // Cheapest first: what the entry holds, then the collider, then the sums.
-        if ((carried && !probeIsSphere) || !collider->isTrigger || collider.Get() == &probe) continue;
-        if (shape.MayTouch(own.centre, reach) && shape.Touches(own.centre, reach)) around.push_back(collider);
+    for (const std::size_t i : Triggers(probeIsSphere)) {
+        const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
+        if (collider.Get() == &probe || !shape.MayTouch(own.centre, reach)) continue;
+        if (shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 
     // A copy: exit listeners switch triggers off, which takes them out of the body's list.
@@ -192,13 +219,13 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     insideBefore.assign(body.m_inside.begin(), body.m_inside.end());
     for (const Ref<Collider>& trigger : insideBefore) {
         if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
-        TakeSolidShapes();
+        BeforeListeners();
         NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
     }
     for (const Ref<Collider>& trigger : around) {
         if (!trigger->IsLive() || !probe.IsLive() || Holds(body.m_inside, trigger)) continue;
         body.m_inside.push_back(trigger);
-        TakeSolidShapes();
+        BeforeListeners();
         NotifyBoth(probe, *trigger, &ContactListener::OnTriggerEnter);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,9 @@ private:
 
     void Step();
     void TakeSolidShapes();
+    void BeforeListeners();
+    void ListTriggers();
+    std::span<const std::size_t> Triggers(bool carriedToo);
     Probe ProbeOf(const Body& body) const;
     void Move(Body& body, Collider& probe);
     std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
@@ -50,6 +54,15 @@ private:
     std::vector<Entry> m_colliders;
     std::vector<Ref<Body>> m_bodies;
     bool m_solidShapesTaken = false;  // in this step
+
+    // The indices of the entries whose collider is a trigger, in the order of m_colliders: all of them, and those that
+    // no body carries. Only code outside the step can change a collider's isTrigger or the list of entries, so the
+    // lists hold from when they are made until the next step begins, a collider comes or goes, or a listener is told
+    // of a contact; they are made again at the first use after that.
+    struct TriggerLists {
+        std::vector<std::size_t> all, uncarried;
+        bool current = false;
+    } m_triggers;
 
     // Lists that one call fills and then reads, kept only so that their memory serves every step. No listener can call
     // back into the step, so none is refilled while it is read.
