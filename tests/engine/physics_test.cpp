@@ -207,6 +207,27 @@ TEST(PhysicsListener, TriggerMadeInAStepIsEnteredByTheBodiesTestedAfterIt) {
     }
 }
 
+// The world remembers which collider stands for a body until the list of colliders changes.
+TEST_F(Physics, BodyIsTestedWithTheFirstOfItsCollidersThatIsSwitchedOn) {
+    body.SetKinematic(true);
+    auto& wide = ball.Add<SphereCollider>();
+    wide.radius = 2;
+    auto& narrow = *ball.Get<SphereCollider>();
+    Box("zone", {0, 0, 2}, kOne, true);
+
+    engine.Step();
+    EXPECT_EQ(heard.events, Events{});
+    narrow.SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(heard.events, Events{"enter zone"});
+    narrow.SetEnabled(true);  // now after the wide one
+    engine.Step();
+    EXPECT_EQ(heard.events, Events{"enter zone"});
+    wide.SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(heard.events, (Events{"enter zone", "exit zone"}));
+}
+
 TEST_F(Physics, TriggersFollowAPlacedBodyAndAreSilentWhenSwitchedOff) {
     body.SetKinematic(true);
     Box("passed", {0, 0, 5}, kOne, true);

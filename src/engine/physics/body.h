@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/motion.h"
@@ -52,6 +53,14 @@ public:
 private:
     friend class World;
 
+    // The collider that the world moves and tests for this body, as the world found it when its list of colliders
+    // was at the version given. 0 stands for none found yet: the world's versions count from 1.
+    struct Probe {
+        uint64_t collidersVersion = 0;
+        Ref<Collider> collider;
+        bool isSphere = false;
+    };
+
     void SetMotion(const Motion& motion);
     bool IsStillAt(const Motion& motion) const;
     void ApplyForces();
@@ -62,6 +71,7 @@ private:
     Vec3 m_pendingChange;                   // of velocity
     std::vector<Ref<Collider>> m_inside;    // triggers
     std::vector<Ref<Collider>> m_touching;  // solids, in the last step
+    Probe m_probe;                          // kept by the world that this body is in
 };
 
 }  // namespace wick::physics

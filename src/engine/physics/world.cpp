@@ -62,12 +62,14 @@ void World::Add(Collider& collider) {
                            .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
                            .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr,
                            .shape = collider.WorldShape()});
+    ++m_collidersVersion;
     m_triggers.current = false;
 }
 
 void World::Remove(const Collider& collider) {
     const auto isIt = [&](const Ref<Collider>& other) { return other.Get() == &collider; };
     std::erase_if(m_colliders, [&](const Entry& entry) { return isIt(entry.collider); });
+    ++m_collidersVersion;
     m_triggers.current = false;
     for (const Ref<Body>& body : m_bodies) {
         std::erase_if(body->m_inside, isIt);
@@ -76,6 +78,7 @@ void World::Remove(const Collider& collider) {
 }
 
 void World::Add(Body& body) {
+    body.m_probe = {};  // it may have been kept by another world
     m_bodies.emplace_back(body);
 }
 
@@ -83,11 +86,15 @@ void World::Remove(const Body& body) {
     std::erase_if(m_bodies, [&](const Ref<Body>& other) { return other.Get() == &body; });
 }
 
-World::Probe World::ProbeOf(const Body& body) const {
+// The first entry on the body's node, looked for again only once the list of entries has changed.
+Body::Probe World::ProbeOf(Body& body) const {
+    Body::Probe& kept = body.m_probe;
+    if (kept.collidersVersion == m_collidersVersion) return kept;
     const auto found =
         std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
-    if (found == m_colliders.end()) return {nullptr, false};
-    return {found->collider, found->isSphere};
+    kept = found == m_colliders.end() ? Body::Probe{.collidersVersion = m_collidersVersion}
+                                      : Body::Probe{m_collidersVersion, found->collider, found->isSphere};
+    return kept;
 }
 
 void World::ListTriggers() {
@@ -115,7 +122,7 @@ void World::Step() {
     m_scratch.bodies.assign(m_bodies.begin(), m_bodies.end());
     for (const Ref<Body>& body : m_scratch.bodies) {
         if (!body->IsLive()) continue;
-        const Probe probe = ProbeOf(*body);
+        const Body::Probe probe = ProbeOf(*body);
         if (probe.collider && !body->IsKinematic()) Move(*body, *probe.collider);
 
         // A body that is not detecting hears later of the triggers that it has left meanwhile.

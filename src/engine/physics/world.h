@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -36,22 +37,18 @@ private:
         Ref<Collider> trigger;
     };
 
-    struct Probe {
-        Ref<Collider> collider;
-        bool isSphere;
-    };
-
     void Step();
     void TakeSolidShapes();
     void BeforeListeners();
     void ListTriggers();
     std::span<const std::size_t> Triggers(bool carriedToo);
-    Probe ProbeOf(const Body& body) const;
+    Body::Probe ProbeOf(Body& body) const;
     void Move(Body& body, Collider& probe);
     std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
     void UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere);
 
     std::vector<Entry> m_colliders;
+    uint64_t m_collidersVersion = 1;  // counts the changes to m_colliders, and keys the bodies' kept probes
     std::vector<Ref<Body>> m_bodies;
     bool m_solidShapesTaken = false;  // in this step
 
