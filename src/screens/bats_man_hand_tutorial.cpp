@@ -35,10 +35,6 @@ Ref<BatsManHandTutorial>& TheInstance() {
     return PerRun<Holder>().instance;
 }
 
-bool WentDown(const Node& area) {
-    return area.Get<TouchArea>()->WentDown();
-}
-
 bool IsClockStopped() {
     return Time::Scale() == 0;
 }
@@ -54,6 +50,7 @@ void BatsManHandTutorial::OnCreate() {
 }
 
 void BatsManHandTutorial::OnFirstFrame() {
+    touchAreas = {LoftButton->Get<TouchArea>(), LeftButton->Get<TouchArea>(), RightButton->Get<TouchArea>()};
     NoOfTimeToShow = Prefs::GetInt(kStepsKey);
     Prefs::SetInt(kHoldingKey, 0);
 }
@@ -91,9 +88,10 @@ bool BatsManHandTutorial::TakeAnswer() {
 }
 
 void BatsManHandTutorial::ReadTouch() {
-    if (WentDown(*LoftButton)) AnswerLoftHint();
-    if (WentDown(*LeftButton)) AnswerTapHint(true);
-    if (WentDown(*RightButton)) AnswerTapHint(false);
+    const auto& [loft, left, right] = touchAreas;
+    if (loft->WentDown()) AnswerLoftHint();
+    if (left->WentDown()) AnswerTapHint(true);
+    if (right->WentDown()) AnswerTapHint(false);
 }
 
 void BatsManHandTutorial::AnswerLoftHint() {

@@ -11,6 +11,9 @@ class Animator;
 namespace wick::ui {
 class Text;
 }
+namespace wick::game {
+class TouchArea;
+}
 
 namespace wick::game {
 
@@ -66,6 +69,9 @@ private:
     void SendLessonEvents(const std::string& name, const std::string& suffix) const;
     void ShowDiagnostics();
 
+    // Those of LoftButton, LeftButton and RightButton, taken at the first frame: the scene builds each area with its
+    // own, and none is added or taken away later.
+    std::array<Ref<TouchArea>, 3> touchAreas;
     bool StartLoftTut = false;   // that hint is pending
     bool Once = false;           // the shot hint has been set up
     bool GameWaspaused = false;  // since the hint appeared
