@@ -38,11 +38,15 @@ void LeaveHeadroom(render::Camera& camera, const BowlerCamConfig& view) {
     camera.node().Rotate({camera.fieldOfView * (0.5f - view.headroom), 0, 0});
 }
 
+const CamShotsData* ShotViewOf(const PossitionType& marker) {
+    const std::vector<CamShotsData>& views = Views().ShotsCamData;
+    const auto view = std::ranges::find(views, marker.ShotPos, &CamShotsData::CamPos);
+    return view == views.end() ? nullptr : &*view;
+}
+
 const CamShotsData* ShotViewOf(const Node& marker) {
     const Ref<PossitionType> kind = marker.Get<PossitionType>();
-    if (!kind) return nullptr;
-    const auto view = std::ranges::find(Views().ShotsCamData, kind->ShotPos, &CamShotsData::CamPos);
-    return view == Views().ShotsCamData.end() ? nullptr : &*view;
+    return kind ? ShotViewOf(*kind) : nullptr;
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ void CameraSystem2::OnFixedStep() {
 void CameraSystem2::RefreshShotMarkers() {
     for (const Ref<PossitionType>& marker : CamPos) {
         if (marker->CamPos != CAM_POS::FOR_SHOTS) continue;
-        if (const CamShotsData* view = ShotViewOf(marker->node())) marker->node().SetPosition(view->OffsetForCamPos);
+        if (const CamShotsData* view = ShotViewOf(*marker)) marker->node().SetPosition(view->OffsetForCamPos);
     }
 }
 
