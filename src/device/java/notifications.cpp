@@ -41,7 +41,8 @@ public:
     }
     void DropDue() { RemoveIf(IsDue); }
     void ShowNextDue() {
-        const auto due = std::ranges::find_if(entries, IsDue);
+        const std::int64_t now = Clock::UtcNow().millis;  // once a frame, not once an entry
+        const auto due = std::ranges::find_if(entries, [now](const Scheduled& entry) { return IsDueAt(entry, now); });
         if (due == entries.end()) return;
         ShowToast(due->text, true);
         Cancel(due->id);
@@ -50,7 +51,8 @@ public:
 private:
     using Entries = std::vector<Scheduled>;
 
-    static bool IsDue(const Scheduled& entry) { return entry.dueMillis <= Clock::UtcNow().millis; }
+    static bool IsDueAt(const Scheduled& entry, std::int64_t nowMillis) { return entry.dueMillis <= nowMillis; }
+    static bool IsDue(const Scheduled& entry) { return IsDueAt(entry, Clock::UtcNow().millis); }
     void RemoveIf(const std::function<bool(const Scheduled&)>& matches) {
         if (std::erase_if(entries, matches) > 0) Store();
     }
