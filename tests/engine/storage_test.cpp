@@ -47,6 +47,23 @@ TEST(Prefs, ReachTheDiskUnaskedAndAreNotRewrittenWithoutAChange) {
     EXPECT_EQ(StoredCoins(engine.DataFolder()), -1);
 }
 
+// The store is hashed, and its order must not reach the file: the same settings always make the same file.
+TEST(Prefs, AreWrittenInTheOrderOfTheirNamesWhateverOrderTheyWereSetIn) {
+    TestEngine engine;
+    const std::vector<std::string> names = {"wickets", "TotalRuns", "coins", "Bat2", "ball7", "ball10", "Ball1"};
+    for (const std::string& name : names) Prefs::SetInt(name, 1);
+    Prefs::SetFloat("age", 30);
+    Prefs::SaveAndWait();
+
+    const JsonValue stored = JsonValue::Parse(ReadFile(engine.DataFolder() / "prefs.json").value_or("{}"));
+    std::vector<std::string> written;
+    for (const auto& [name, value] : stored["int"].AsObject()) written.push_back(name);
+    std::vector<std::string> sorted = names;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(written, sorted);
+    EXPECT_EQ(Prefs::ToJson(), stored);
+}
+
 TEST(Prefs, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     TestEngine engine;
     Prefs::SetInt("coins", 900);

@@ -1,7 +1,9 @@
 #include "engine/storage/prefs.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -15,7 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+
+// Hashed, as the game reads some settings by name every frame; looked up by a string_view without copying it.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
 constexpr const char* kSections[] = {"int", "float", "string"};  // in the order of Value's kinds
 constexpr double kLongestUnsaved = 0.5;                          // seconds
@@ -35,9 +43,17 @@ Store& TheStore() {
     return PerRun<Store>();
 }
 
+// In the order of the keys, so that the same settings always make the same file.
 JsonValue Encode(const Values& values) {
+    std::vector<const Values::value_type*> entries;
+    entries.reserve(values.size());
+    for (const auto& entry : values) entries.push_back(&entry);
+    std::ranges::sort(entries, std::less<>{},
+                      [](const Values::value_type* entry) { return std::string_view(entry->first); });
+
     JsonValue::Object sections[std::size(kSections)];
-    for (const auto& [key, value] : values) {
+    for (const auto* entry : entries) {
+        const auto& [key, value] = *entry;
         sections[value.index()].emplace_back(key, std::visit([](const auto& held) { return JsonValue(held); }, value));
     }
     JsonValue file;
