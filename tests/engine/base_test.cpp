@@ -73,6 +73,14 @@ TEST(Text, NumbersParseWholeOrNotAtAll) {
     EXPECT_EQ(ToText(true) + ToText(3.0f), "True3");
 }
 
+TEST(Text, WholeNumbersOfEveryWidthPrintAsDigitsAndACharacterAsItself) {
+    EXPECT_EQ(ToText(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(ToText(int64_t{9007199254740993}), "9007199254740993");
+    EXPECT_EQ(ToText(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(ToText(uint8_t{200}) + ToText(int8_t{-5}) + ToText(short{0}), "200-50");
+    EXPECT_EQ(ToText('x'), "x");
+}
+
 TEST(Dates, MustExist) {
     EXPECT_EQ(DateTime::ParseIso("2024-02-28T23:00:00")->AddHours(2).ToIso(), "2024-02-29T01:00:00");
     for (const char* text : {"2026-02-29T00:00:00", "2026-01-01T24:00:00", "2026-1-1T0:0:0"}) {

@@ -38,6 +38,8 @@ template <class T>
 std::string ToText(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char>) {
+        return fmt::to_string(value);  // the same digits as "{}", without reading a format: the HUD asks every frame
     } else {
         return fmt::format("{}", value);
     }
