@@ -459,6 +459,10 @@ private:
     void CloseOptionsPlate();
     bool SlideBannerOut();
     void SlideBannerBack(bool& showing);
+
+    // The started flag's key, which InGame reads every frame: made again only once DataPrefix is no longer the prefix
+    // that it was made from.
+    std::string startedKeyPrefix, startedKey;
 };
 
 }  // namespace wick::game

@@ -72,7 +72,11 @@ void GameManager::HideHomeScreen() {
 void GameManager::InGame() {
     const auto match = InGamecontroller::SharedInstance();
     if (match && Prefs::GetInt("ShowingHandTutorial") == 0) match->UpdateState();
-    if (const auto started = Key(SavedMatchPrefs::kStarted); Prefs::GetInt(started) == 0) Prefs::SetInt(started, 1);
+    if (startedKey.empty() || startedKeyPrefix != DataPrefix) {
+        startedKeyPrefix = DataPrefix;
+        startedKey = Key(SavedMatchPrefs::kStarted);
+    }
+    if (Prefs::GetInt(startedKey) == 0) Prefs::SetInt(startedKey, 1);
 }
 
 void GameManager::GoToMainMenuScene() {
