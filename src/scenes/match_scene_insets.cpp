@@ -31,17 +31,17 @@ constexpr Color kFielderDot = Color::Hex(0xffc53d);
 // Keeps an inset's shape and place whatever the shape of the window.
 class InsetFrame : public Component {
 public:
-    InsetFrame(float anchor, Rect place) : anchor(anchor), place(place) {}
+    InsetFrame(render::Camera& camera, float anchor, Rect place) : camera(camera), anchor(anchor), place(place) {}
 
 private:
     void OnUpdate() override {
         const float designWidth = kDesignHeight * Screen::Size().x / Screen::Size().y;
-        node().Get<render::Camera>()->viewport = {anchor + place.x / designWidth,
-                                                  1 - (place.y + place.height) / kDesignHeight,
-                                                  place.width / designWidth, place.height / kDesignHeight};
+        camera->viewport = {anchor + place.x / designWidth, 1 - (place.y + place.height) / kDesignHeight,
+                            place.width / designWidth, place.height / kDesignHeight};
     }
 
-    float anchor;  // 0 is the left of the screen, 1 the right
+    Ref<render::Camera> camera;  // on the same node
+    float anchor;                // 0 is the left of the screen, 1 the right
     Rect place;
 };
 
@@ -70,7 +70,7 @@ render::Camera& AddFieldMap(Node& insets, const MatchActors& actors, const InGam
     AddMapDisc(actors.ball->node(), 3, kWhite, 5);
 
     render::Camera& camera = AddCamera(insets, "FieldViewCamera", kInsetDepth);
-    camera.node().SetLocalPosition({0, 200, 0}).SetLocalEuler({90, 0, 0}).Add<InsetFrame>(1.0f, kMapPlace);
+    camera.node().SetLocalPosition({0, 200, 0}).SetLocalEuler({90, 0, 0}).Add<InsetFrame>(camera, 1.0f, kMapPlace);
     camera.orthographic = true;
     camera.orthographicSize = tuning::kRopeRadius + 3;
     camera.cullingMask = 1u << kFieldMapLayer;
@@ -101,7 +101,7 @@ render::Camera& AddRunsView(Node& insets) {
     }
 
     render::Camera& camera = AddCamera(insets, "BatsManRunningCamera", kInsetDepth);
-    camera.node().SetLocalPosition({16, kFoot + kHalfHeight, 0}).Add<InsetFrame>(0.5f, kRunsPlace);
+    camera.node().SetLocalPosition({16, kFoot + kHalfHeight, 0}).Add<InsetFrame>(camera, 0.5f, kRunsPlace);
     camera.orthographic = true;
     camera.orthographicSize = kHalfHeight;
     camera.cullingMask = 1u << kBatsmenLayer | 1u << kRunsViewLayer;
