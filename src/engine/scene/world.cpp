@@ -79,10 +79,11 @@ void World::RunTick(Component::Tick tick, void (Component::*callback)(), const c
     if (!std::exchange(list.sorted, true)) std::ranges::sort(list.members, RunsEarlier);
 
     // Those that come to life meanwhile are added at the end, and wait for the next tick.
+    const std::string_view name = what;  // measured once, not once a member
     // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list may grow meanwhile.
     for (size_t i = 0, count = list.members.size(); i < count; ++i) {
         Component& component = *list.members[i];
-        if (component.live && !component.doomed) component.Guard(what, [&] { (component.*callback)(); });
+        if (component.live && !component.doomed) component.Guard(name, [&] { (component.*callback)(); });
     }
 }
 
