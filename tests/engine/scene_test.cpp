@@ -1,4 +1,7 @@
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "support/engine/test_engine.h"
 
@@ -200,6 +203,42 @@ TEST_F(Scene, AKeptWorldPoseFollowsEveryChangeAboveIt) {
         make();
         EXPECT_EQ(Numbers(hand.WorldPose()), Numbers(Walked(hand)));
         EXPECT_NE(Numbers(hand.WorldPose()), Numbers(before)) << "the change should have moved the node";
+    }
+}
+
+TEST_F(Scene, AKeptWorldPoseIsRedoneForAnyChangeOfBitsHoweverSmall) {
+    Node& base = Node::Create("base");
+    Node& hand = base.AddChild("hand");
+    const float nudged = std::nextafter(1.0f, 2.0f);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<float()> read;
+        float expected;
+    } cases[] = {
+        {"a zero turns negative",
+         [&] {
+             base.SetLocalPosition({-0.0f, 0, 0});
+         },
+         [&] { return base.Position().x; }, -0.0f},
+        {"a scale grows by the least step",
+         [&] {
+             base.SetLocalScale({nudged, 1, 1});
+         },
+         [&] { return hand.WorldPose().scale.x; }, nudged},
+        {"a turn grows by the least step",
+         [&] {
+             base.SetLocalRotation({0, 0, 0, nudged});
+         },
+         [&] { return hand.Rotation().w; }, nudged},
+        {"the same pose again", [&] { base.SetLocalPose(base.LocalPose()); }, [&] { return hand.Rotation().w; },
+         nudged},
+    };
+    for (const auto& [change, make, read, expected] : cases) {
+        SCOPED_TRACE(change);
+        hand.WorldPose();
+        make();
+        EXPECT_EQ(std::bit_cast<uint32_t>(read()), std::bit_cast<uint32_t>(expected));
     }
 }
 

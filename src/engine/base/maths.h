@@ -3,6 +3,8 @@
 // Single precision and left-handed: x right, y up, z forward. Angles are in degrees.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -183,6 +185,15 @@ struct Pose {
         return {parent.TransformPoint(child.position), parent.rotation * child.rotation, parent.scale * child.scale};
     }
 };
+
+/// Bit for bit, unlike ==, which allows for rounding: whatever is worked out from identical bits comes out identical,
+/// so a result kept from them may stand in for working it out again. For the structs of floats above.
+template <class T>
+bool BitIdentical(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    using Bits = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
 
 struct Ray {
     Vec3 origin;

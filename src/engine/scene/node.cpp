@@ -115,25 +115,31 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp<ptrdiff_t>(index, 0, std::ssize(siblings)), this);
 }
 
+// A local pose given the very bits that it has leaves the world poses below current, as working them out again would
+// give the same bits: a figure told every step to face a batsman who stands still costs no more than the telling.
 Node& Node::SetLocalPose(const Pose& pose) {
+    if (BitIdentical(local, pose)) return *this;
     local = pose;
     MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalPosition(Vec3 position) {
+    if (BitIdentical(local.position, position)) return *this;
     local.position = position;
     MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalRotation(Quat rotation) {
+    if (BitIdentical(local.rotation, rotation)) return *this;
     local.rotation = rotation;
     MarkWorldPoseStale();
     return *this;
 }
 
 Node& Node::SetLocalScale(Vec3 scale) {
+    if (BitIdentical(local.scale, scale)) return *this;
     local.scale = scale;
     MarkWorldPoseStale();
     return *this;
