@@ -287,9 +287,12 @@ void Fielder::OnFixedStep() {
 }
 
 void Fielder::TurnTowardsTarget() {
-    const Vec3 direction = OnGround(tranTargetLookAt->Position() - node().Position());
-    if (direction == Vec3{}) return;
-    node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(direction), kTurnRate * kFixedStep));
+    const Vec3 target = tranTargetLookAt->Position();
+    turning.Towards(node(), target, [&] {
+        const Vec3 direction = OnGround(target - node().Position());
+        if (direction == Vec3{}) return;
+        node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(direction), kTurnRate * kFixedStep));
+    });
 }
 
 void Fielder::OnAnimatorMoveEvent(Vec3 deltaPos, Quat deltaRotation) {

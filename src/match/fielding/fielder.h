@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "match/delivery/anim_event_listener.h"
 #include "match/fielding/fielder_states.h"
+#include "match/fielding/kept_turn.h"
 
 namespace wick::anim {
 class Animator;
@@ -161,6 +162,7 @@ private:
 
     CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
     Ref<Node> tranTargetLookAt;
+    KeptTurn facingStriker, turning;  // given again while he and what he looks at stand still
     bool isHitToBoundaryLine = false;
     bool isCatchNotPossible = false;
     bool bFromCatchCoroutine = false;  // a foreseen catch is about to start

@@ -105,7 +105,10 @@ void Fielder::idle() {
     if (TheStriker().isBatsManOut || ball.isBallPassToFielder) return;
 
     const bool isFieldingLive = Shared().fieldingActivated;
-    if (!isFieldingLive && !IsBallTaken()) Face(node(), TheStriker().node().Position());
+    if (!isFieldingLive && !IsBallTaken()) {
+        const Vec3 striker = TheStriker().node().Position();
+        facingStriker.Towards(node(), striker, [&] { Face(node(), striker); });
+    }
 
     const bool isBallLoose = !IsBallTaken() && !ball.isBallThrownAtWeeketKeeper;
     if (Bowler) {
