@@ -139,6 +139,31 @@ TEST_F(Animation, MirroredControllerKeepsStateParametersAndEventsAndSwapsTheHand
     EXPECT_EQ(heard, Names{"added later"});
 }
 
+TEST_F(Animation, AParameterLookedUpOnceFollowsTheAnimatorToAnotherController) {
+    controller->AddParameter("Speed");
+    controller->AddParameter("Throw");
+    controller->AddState({"Rest", Clip::Make("Rest", 1)});
+    auto other = std::make_shared<Controller>();
+    other->AddParameter("Throw");
+    other->AddState({"Rest", Clip::Make("Rest", 1)});
+    auto& animator = node.Add<Animator>(controller);
+    Parameter throwing("Throw"), unknown("Unknown");
+
+    animator.SetInteger(throwing, 2);
+    animator.SetInteger(unknown, 5);
+    EXPECT_EQ(animator.GetInteger("Throw"), 2);
+    EXPECT_EQ(animator.GetInteger("Speed"), 0);
+    EXPECT_EQ(animator.GetInteger(unknown), 0);
+    animator.SetController(other);
+    EXPECT_EQ(animator.GetInteger(throwing), 2) << "the value moved with the parameter's name";
+    animator.SetInteger(throwing, 3);
+    EXPECT_EQ(animator.GetInteger("Throw"), 3);
+    other.reset();
+    animator.SetController(controller);
+    EXPECT_EQ(animator.GetInteger(throwing), 3);
+    EXPECT_EQ(animator.GetInteger("Speed"), 0) << "a place found in the other controller was taken for this one";
+}
+
 TEST_F(Animation, ANodeOnABoneFollowsEveryChangeOfWhatTheRigShows) {
     Rig& rig = node.Add<Rig>(SmallSkeleton());
     const Ref<Node> hand = rig.Attach("Hand", "right");

@@ -48,15 +48,40 @@ std::vector<ClipRef> Animator::Clips() const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (!controller_) return;
-    const auto parameter = controller_->FindParameter(name);
-    if (!parameter || values_[*parameter] == value) return;
-    values_[*parameter] = value;
-    ParametersChanged();
+    if (const auto place = controller_->FindParameter(name)) Write(*place, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
     const auto parameter = controller_ ? controller_->FindParameter(name) : std::nullopt;
     return parameter ? values_[*parameter] : 0;
+}
+
+void Animator::SetInteger(Parameter& parameter, int value) {
+    if (const auto place = Place(parameter)) Write(*place, value);
+}
+
+int Animator::GetInteger(Parameter& parameter) const {
+    const auto place = Place(parameter);
+    return place ? values_[*place] : 0;
+}
+
+std::optional<int> Animator::Place(Parameter& parameter) const {
+    if (!controller_) return std::nullopt;
+    // The same controller when both share its ownership, which a weak pointer to one that has gone never does.
+    const auto& found = parameter.foundIn_;
+    if (!found.owner_before(controller_) && !controller_.owner_before(found)) return parameter.index_;
+    const auto place = controller_->FindParameter(parameter.name_);
+    if (place) {
+        parameter.foundIn_ = controller_;
+        parameter.index_ = *place;
+    }
+    return place;
+}
+
+void Animator::Write(int place, int value) {
+    if (values_[place] == value) return;
+    values_[place] = value;
+    ParametersChanged();
 }
 
 StateInfo Animator::CurrentState() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +10,23 @@
 #include "engine/animation/player.h"
 
 namespace wick::anim {
+
+/// A parameter named once, for a caller that sets it every step: its place among the controller's parameters is
+/// looked up by name only while the animator's controller is not the one that it was last found in. A controller
+/// only ever adds parameters, so a place once found stays right for it.
+class Parameter {
+public:
+    explicit Parameter(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+private:
+    friend class Animator;
+
+    std::string name_;
+    // Held weakly, so that it neither keeps the controller nor can take another one made at the same address for it.
+    std::weak_ptr<const Controller> foundIn_;
+    int index_ = 0;
+};
 
 /// Runs a controller: at most one transition a frame, after which the new state is the current one although the old
 /// clip is still fading out. Only the current state's clip fires events and gives root motion.
@@ -25,6 +45,9 @@ public:
     int GetInteger(std::string_view name) const;
     void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+    /// The same, for a parameter looked up once.
+    void SetInteger(Parameter& parameter, int value);
+    int GetInteger(Parameter& parameter) const;
 
     StateInfo CurrentState() const;
     /// None in a state that is only passed through.
@@ -45,6 +68,9 @@ private:
     /// The controller's open transition from the current state, if any.
     const Controller::Link* LinkToTake(const Controller& controller);
     void ParametersChanged() { closedUntil_.controller = nullptr; }
+    /// Where `parameter` is among the values, if the controller has it.
+    std::optional<int> Place(Parameter& parameter) const;
+    void Write(int place, int value);
 
     ControllerRef controller_;
     std::vector<int> values_;

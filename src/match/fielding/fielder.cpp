@@ -263,8 +263,8 @@ void Fielder::ResetAnimParameters() {
 
 void Fielder::SetRunState(RunKind kind) {
     const bool isTurning = kind > RunKind::Fast;
-    if (Fielder_Animator->GetInteger("FetchBall") != ToInt(kind)) RunSpeedLerpPosVal = 0;
-    SetParameter("FetchBall", ToInt(kind));
+    if (Fielder_Animator->GetInteger(fetchBall) != ToInt(kind)) RunSpeedLerpPosVal = 0;
+    SetParameter(fetchBall, ToInt(kind));
     Fielder_Animator->applyRootMotion = isTurning;
 
     RunSpeeedTargetFrom = RunSpeeedTarget;
@@ -279,9 +279,9 @@ void Fielder::SetRunState(RunKind kind) {
 void Fielder::OnFixedStep() {
     if (_currentState && GameStates::currentState() == GAME_STATE::INGAME) (this->*_currentState)();
     if (currentState == IDLE) {
-        SetParameter("ResetFielder", 1);
-        SetParameter("FetchBall", 0);
-        SetParameter("Throw", 0);
+        SetParameter(resetFielder, 1);
+        SetParameter(fetchBall, 0);
+        SetParameter(throwBall, 0);
     }
     if (tranTargetLookAt && currentState != MOVE_TOWARDS_BALL_ARC) TurnTowardsTarget();
 }
@@ -304,11 +304,11 @@ void Fielder::OnAnimatorMoveEvent(Vec3 deltaPos, Quat deltaRotation) {
 
 void Fielder::GetReady() {
     const bool isStanceOver = Shared().IsAnyoneSent() || TheStriker().isBatsManOut;
-    if (isStanceOver && Fielder_Animator->GetInteger("ReadyToField") == kInStance) {
-        SetParameter("ReadyToField", kLeavingStance);
+    if (isStanceOver && Fielder_Animator->GetInteger(readyToField) == kInStance) {
+        SetParameter(readyToField, kLeavingStance);
     }
     idle();
-    if (currentState != GET_READY) SetParameter("ReadyToField", kCutStance);
+    if (currentState != GET_READY) SetParameter(readyToField, kCutStance);
 }
 
 void Fielder::GetReadyExit() {
@@ -347,6 +347,10 @@ void Fielder::LookAtTowardsPosition(Vec3 pos) {
 
 void Fielder::SetParameter(std::string_view name, int value) {
     Fielder_Animator->SetInteger(name, value);
+}
+
+void Fielder::SetParameter(anim::Parameter& parameter, int value) {
+    Fielder_Animator->SetInteger(parameter, value);
 }
 
 void Fielder::ShowBallInHand(bool shown) {

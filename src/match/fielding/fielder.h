@@ -3,16 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/animator.h"
 #include "engine/base/maths.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 #include "match/delivery/anim_event_listener.h"
 #include "match/fielding/fielder_states.h"
 #include "match/fielding/kept_turn.h"
-
-namespace wick::anim {
-class Animator;
-}
 
 namespace wick::game {
 
@@ -104,6 +101,7 @@ private:
     void ResetAnimParameters();
     void SetRunState(RunKind kind);
     void SetParameter(std::string_view name, int value);
+    void SetParameter(anim::Parameter& parameter, int value);
     void ShowBallInHand(bool shown);
     void SetCollidersEnabled(bool enabled);
     void TurnTowardsTarget();
@@ -162,6 +160,9 @@ private:
 
     CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
     Ref<Node> tranTargetLookAt;
+    // The animator's parameters that are set every step.
+    anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
+    anim::Parameter readyToField{"ReadyToField"};
     KeptTurn facingStriker, turning;  // given again while he and what he looks at stand still
     bool isHitToBoundaryLine = false;
     bool isCatchNotPossible = false;
