@@ -155,7 +155,7 @@ void Node::MarkWorldPoseStale() {
     for (Node* child : children) child->MarkWorldPoseStale();
 }
 
-Pose Node::WorkOutWorldPose() const {
+const Pose& Node::WorkOutWorldPose() const {
     if (poseSource) poseSource();
     world = parent ? parent->WorldPose() * local : local;
     worldIsCurrent = true;

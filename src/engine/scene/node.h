@@ -72,8 +72,9 @@ public:
     Node& SetLocalEuler(Vec3 angles) { return SetLocalRotation(Quat::Euler(angles)); }
     Node& SetLocalScale(Vec3 scale);
 
-    /// Kept from the last call until this node's local pose, an ancestor's or its place in the tree changes.
-    Pose WorldPose() const { return worldIsCurrent ? world : WorkOutWorldPose(); }
+    /// Kept from the last call until this node's local pose, an ancestor's or its place in the tree changes. The
+    /// reference is to the kept pose, and so follows the node: copy it to hold on to the pose as it is.
+    const Pose& WorldPose() const { return worldIsCurrent ? world : WorkOutWorldPose(); }
     /// Rises each time the world pose is worked out anew, and is 0 before the first time, so that whatever is derived
     /// from the pose can be kept while the count read after WorldPose() is the one that it was derived at.
     uint64_t WorldPoseCount() const { return worldPoseCount; }
@@ -154,7 +155,7 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkWorldPoseStale();
-    Pose WorkOutWorldPose() const;
+    const Pose& WorkOutWorldPose() const;
 
     std::string name, tag;
     Pose local;
