@@ -44,9 +44,12 @@ Vec3 BallHeading() {
     return OnGround(TheBall().Velocity().Normalized());
 }
 
-bool IsBallTaken() {
-    const BallScript& ball = TheBall();
+bool IsBallTaken(const BallScript& ball) {
     return ball.isBallReadyToCollectByFielder || ball.isBallPickupByFielder || ball.isBallAtWicketKeeper();
+}
+
+bool IsBallTaken() {
+    return IsBallTaken(TheBall());
 }
 
 void FollowBallWithCamera() {
@@ -102,15 +105,18 @@ void Fielder::GiveUpBall() {
 
 void Fielder::idle() {
     const BallScript& ball = TheBall();
-    if (TheStriker().isBatsManOut || ball.isBallPassToFielder) return;
+    const BatsmanScript& batsman = TheStriker();
+    if (batsman.isBatsManOut || ball.isBallPassToFielder) return;
 
+    // Facing him moves nothing but this fielder, and so the ball stays as taken or as loose as it was.
+    const bool isBallTaken = IsBallTaken(ball);
     const bool isFieldingLive = Shared().fieldingActivated;
-    if (!isFieldingLive && !IsBallTaken()) {
-        const Vec3 striker = TheStriker().node().Position();
+    if (!isFieldingLive && !isBallTaken) {
+        const Vec3 striker = batsman.node().Position();
         facingStriker.Towards(node(), striker, [&] { Face(node(), striker); });
     }
 
-    const bool isBallLoose = !IsBallTaken() && !ball.isBallThrownAtWeeketKeeper;
+    const bool isBallLoose = !isBallTaken && !ball.isBallThrownAtWeeketKeeper;
     if (Bowler) {
         if (isBallLoose && Shared().MoveBowlerTowardBall) setCurrentStateTo(MOVE_TOWARDS_BALL);
     } else if (isBallLoose && activate && (isFieldingLive || IsChosen()) && ball.Position().y <= kHighestChased) {
