@@ -340,6 +340,25 @@ TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
     }
 }
 
+// Touches works out the distance by itself, and must agree with the separation at points inside, on and outside each
+// kind of shape, whichever face is nearest.
+TEST(Shape, TouchesAgreesWithTheSeparationInsideAndOutside) {
+    const Shape shapes[] = {Shape::Box({3, 2, 1}, Quat::Euler(30, 45, 60), {1, 2, 3}), Shape::Box({}, {}, {4, 0.2f, 1}),
+                            Shape::Capsule({-4, 1, 2}, Quat::Euler(0, 70, 0), 0.3f, 2), Shape::Sphere({0, 5, -7}, 0.25f),
+                            Shape::Ring({2, 0, 3}, 5)};
+    for (const Shape& shape : shapes) {
+        for (float x = -4; x <= 4; x += 0.37f) {
+            for (float y = -4; y <= 4; y += 0.41f) {
+                for (const float z : {-2.0f, -0.1f, 0.0f, 0.3f, 1.7f}) {
+                    const Vec3 point = shape.centre + Vec3{x, y, z};
+                    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y << ", " << point.z);
+                    EXPECT_EQ(shape.Touches(point, kRadius), shape.SeparationFrom(point).distance <= kRadius + kSkin);
+                }
+            }
+        }
+    }
+}
+
 // A ring is passed over by a quick test on distance from its axis too, which must leave a sphere that grazes it from
 // inside to the exact test, however wide the ring.
 TEST(Shape, SphereGrazingARingFromInsideStillTouchesIt) {

@@ -18,15 +18,29 @@ Vec3 Clamped(Vec3 v, Vec3 limit) {
     return {Clamp(v.x, -limit.x, limit.x), Clamp(v.y, -limit.y, limit.y), Clamp(v.z, -limit.z, limit.z)};
 }
 
+// The axis along which a point inside a box is nearest to leaving it.
+int ShallowestAxis(Vec3 depth) {
+    return depth.y <= depth.x && depth.y <= depth.z ? 1 : depth.x <= depth.z ? 0 : 2;
+}
+
 Separation FromBox(Vec3 point, Vec3 halfExtents) {
     const Vec3 outside = point - Clamped(point, halfExtents);
     if (const float distance = outside.Length(); distance > 0) return {distance, outside / distance};
 
     const Vec3 depth = halfExtents - Abs(point);
-    const int axis = depth.y <= depth.x && depth.y <= depth.z ? 1 : depth.x <= depth.z ? 0 : 2;
+    const int axis = ShallowestAxis(depth);
     Vec3 normal;
     normal[axis] = point[axis] < 0 ? -1.0f : 1.0f;
     return {-depth[axis], normal};
+}
+
+// FromBox's distance alone, worked out by the same sums.
+float DistanceFromBox(Vec3 point, Vec3 halfExtents) {
+    const Vec3 outside = point - Clamped(point, halfExtents);
+    if (const float distance = outside.Length(); distance > 0) return distance;
+
+    const Vec3 depth = halfExtents - Abs(point);
+    return -depth[ShallowestAxis(depth)];
 }
 
 Separation FromRing(Vec3 point, float radius) {
@@ -73,9 +87,12 @@ Separation Shape::SeparationFrom(Vec3 point) const {
     return {local.distance - radius, rotation * local.normal};
 }
 
+// SeparationFrom's distance, without the normal that it would turn back into world space.
 bool Shape::Touches(Vec3 sphereCentre, float sphereRadius) const {
     if (!MayTouch(sphereCentre, sphereRadius)) return false;
-    return SeparationFrom(sphereCentre).distance <= sphereRadius + kSkin;
+    const float distance = isRing ? FromRing(sphereCentre - centre, radius).distance
+                                  : DistanceFromBox(rotation.Inverse() * (sphereCentre - centre), halfExtents) - radius;
+    return distance <= sphereRadius + kSkin;
 }
 
 // A convex shape lies wholly behind the plane at its nearest point, so advancing to that plane never overshoots.
