@@ -231,18 +231,33 @@ private:
         return static_cast<double>(same - played.rbegin()) / kFramesPerSecond;
     }
 
-    // The first ball after the start is the last one completed a second before the kill, or one since.
+    const Sighting& At(std::ptrdiff_t at) const { return history.at(static_cast<std::size_t>(at)); }
+
+    // Whether the start that saw the sighting at `at` in the history went on for a second after it, so that what it
+    // had saved by then was surely on the disk. What a start saved in its last second may have been lost with it,
+    // even when the start after it was killed before it came to a ball and the judging falls to a later one.
+    bool OutlivedByASecond(std::ptrdiff_t at) const {
+        const auto end = std::ranges::lower_bound(lastFrame, at);  // of the start that saw it
+        return end != lastFrame.end() && at + kGraceFrames <= *end;
+    }
+
+    // The first ball after the start is the last one saved for certain before the kill, or one that may have been
+    // saved since: in the last second of the start that was killed, or of any start between.
     Verdict JudgeResume(int kill, const std::vector<Sighting>& next, Figures& resumed) const {
         const auto ball = std::ranges::find_if(next, &Sighting::atBall);
         if (ball == next.end()) return Verdict::Unjudged;
         resumed = ball->figures;
 
-        const std::span<const Sighting> before = Before(kill), during = During(kill);
-        const auto saved = std::ranges::find_if(before.rbegin(), before.rend(), &Sighting::saved);
-        const Figures expected = saved == before.rend() ? Figures{} : saved->figures;
+        const std::ptrdiff_t graceStart = GraceStart(kill);
+        std::ptrdiff_t saved = graceStart - 1;
+        while (saved >= 0 && !(At(saved).saved && OutlivedByASecond(saved))) --saved;
+        const Figures expected = saved < 0 ? Figures{} : At(saved).figures;
         if (resumed == expected) return Verdict::Right;
-        for (const Sighting& seen : during) {
-            if (seen.settled && (seen.figures == resumed || seen.next == resumed)) return Verdict::Right;
+        for (std::ptrdiff_t at = saved + 1; at <= lastFrame.at(kill); ++at) {
+            const Sighting& seen = At(at);
+            const bool mayHaveBeenSaved = at >= graceStart || !OutlivedByASecond(at);
+            if (mayHaveBeenSaved && seen.settled && (seen.figures == resumed || seen.next == resumed))
+                return Verdict::Right;
         }
         return Verdict::Wrong;
     }
