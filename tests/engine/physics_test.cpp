@@ -344,8 +344,8 @@ TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
 // kind of shape, whichever face is nearest.
 TEST(Shape, TouchesAgreesWithTheSeparationInsideAndOutside) {
     const Shape shapes[] = {Shape::Box({3, 2, 1}, Quat::Euler(30, 45, 60), {1, 2, 3}), Shape::Box({}, {}, {4, 0.2f, 1}),
-                            Shape::Capsule({-4, 1, 2}, Quat::Euler(0, 70, 0), 0.3f, 2), Shape::Sphere({0, 5, -7}, 0.25f),
-                            Shape::Ring({2, 0, 3}, 5)};
+                            Shape::Capsule({-4, 1, 2}, Quat::Euler(0, 70, 0), 0.3f, 2),
+                            Shape::Sphere({0, 5, -7}, 0.25f), Shape::Ring({2, 0, 3}, 5)};
     for (const Shape& shape : shapes) {
         for (float x = -4; x <= 4; x += 0.37f) {
             for (float y = -4; y <= 4; y += 0.41f) {
