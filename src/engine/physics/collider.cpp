@@ -1,8 +1,6 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -16,19 +14,15 @@ float WidestScale(const Pose& pose) {
     return std::max(std::abs(pose.scale.x), std::abs(pose.scale.z));
 }
 
-// Bit for bit, so that a kept shape is only ever the one that building it again would give.
-bool SameBits(Vec3 a, Vec3 b) {
-    using Bits = std::array<std::uint32_t, 3>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
-
 }  // namespace
 
 Shape Collider::WorldShape() const {
     const Pose pose = node().WorldPose();
     const uint64_t poseCount = node().WorldPoseCount();
     const Vec3 dimensions = Dimensions();
-    if (poseCount != m_kept.poseCount || !SameBits(center, m_kept.center) || !SameBits(dimensions, m_kept.dimensions)) {
+    // Bit for bit, so that a kept shape is only ever the one that building it again would give.
+    if (poseCount != m_kept.poseCount || !BitIdentical(center, m_kept.center) ||
+        !BitIdentical(dimensions, m_kept.dimensions)) {
         m_kept = {poseCount, center, dimensions, ShapeAt(pose)};
     }
     return m_kept.shape;
