@@ -72,5 +72,68 @@ TEST_F(KeptTurns, AKeptTurnIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChange) {
     }
 }
 
+// A step that faces one point square and then eases round to another, made as one kept turn, against the same two
+// turns always worked out.
+struct KeptStepTurns : testing::Test {
+    struct Aim {
+        Vec3 faced;
+        Vec3 eased;
+        uint32_t turns = 0;  // 1: faces, 2: eases
+    };
+
+    void Step() {
+        const Aim aim{.faced = faces ? faced : Vec3{},
+                      .eased = eases ? eased : Vec3{},
+                      .turns = (faces ? 1u : 0u) | (eases ? 2u : 0u)};
+        step.Towards(kept, aim, [&] {
+            ++worked;
+            if (faces) KeptTurns::Face(kept, faced);
+            if (eases) KeptTurns::Turn(kept, eased);
+        });
+        if (faces) KeptTurns::Face(always, faced);
+        if (eases) KeptTurns::Turn(always, eased);
+    }
+
+    test::TestEngine engine;
+    Node& keptBase = Node::Create("kept base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
+    Node& alwaysBase = Node::Create("always base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
+    Node& kept = keptBase.AddChild("kept", {3, 0, 1});
+    Node& always = alwaysBase.AddChild("always", {3, 0, 1});
+    Vec3 faced{-4, 1, 9};
+    Vec3 eased{-4, 1, 9};
+    bool faces = true, eases = true;
+    KeptTurnOf<Aim> step;
+    int worked = 0;
+};
+
+TEST_F(KeptStepTurns, AKeptStepIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChange) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWorkedOut;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"the faced point moves", [&] { faced.z += 0.5f; }, true},
+        {"the eased point moves", [&] { eased.x -= 2; }, true},
+        {"he faces alone", [&] { eases = false; }, true},
+        {"he goes on facing alone", [] {}, false},
+        {"he eases alone", [&] { faces = false, eases = true; }, true},
+        {"he faces again", [&] { faces = true; }, true},
+        {"the figure moves", [&] { kept.Translate(kRight), always.Translate(kRight); }, true},
+        {"the parent turns", [&] { keptBase.Rotate(kUp * 5), alwaysBase.Rotate(kUp * 5); }, true},
+        {"nothing again", [] {}, false},
+    };
+    Step();
+    for (const auto& [change, make, isWorkedOut] : cases) {
+        SCOPED_TRACE(change);
+        Step();  // the second of two steps from the same bits is the kept one
+        make();
+        worked = 0;
+        Step();
+        EXPECT_EQ(Bits(kept.WorldPose()), Bits(always.WorldPose()));
+        EXPECT_EQ(worked > 0, isWorkedOut);
+    }
+}
+
 }  // namespace
 }  // namespace wick::game

@@ -2,6 +2,8 @@
 
 #include "match/fielding/fielder.h"
 
+#include <utility>
+
 #include "core/game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -283,16 +285,31 @@ void Fielder::OnFixedStep() {
         SetParameter(fetchBall, 0);
         SetParameter(throwBall, 0);
     }
-    if (tranTargetLookAt && currentState != MOVE_TOWARDS_BALL_ARC) TurnTowardsTarget();
+    TurnForStep();
 }
 
-void Fielder::TurnTowardsTarget() {
-    const Vec3 target = tranTargetLookAt->Position();
-    turning.Towards(node(), target, [&] {
-        const Vec3 direction = OnGround(target - node().Position());
-        if (direction == Vec3{}) return;
-        node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(direction), kTurnRate * kFixedStep));
+void Fielder::TurnForStep() {
+    constexpr uint32_t kFaces = 1, kEases = 2;
+    const std::optional<Vec3> striker = std::exchange(strikerToFace, std::nullopt);
+    const bool eases = tranTargetLookAt && currentState != MOVE_TOWARDS_BALL_ARC;
+    if (!striker && !eases) return;
+    const StepAim aim{.striker = striker.value_or(Vec3{}),
+                      .target = eases ? tranTargetLookAt->Position() : Vec3{},
+                      .turns = (striker ? kFaces : 0) | (eases ? kEases : 0)};
+    stepTurn.Towards(node(), aim, [&] {
+        if (striker) Face(node(), *striker);
+        if (eases) EaseRoundTo(aim.target);
     });
+}
+
+void Fielder::FaceStrikerNow() {
+    if (const std::optional<Vec3> striker = std::exchange(strikerToFace, std::nullopt)) Face(node(), *striker);
+}
+
+void Fielder::EaseRoundTo(Vec3 target) {
+    const Vec3 direction = OnGround(target - node().Position());
+    if (direction == Vec3{}) return;
+    node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(direction), kTurnRate * kFixedStep));
 }
 
 void Fielder::OnAnimatorMoveEvent(Vec3 deltaPos, Quat deltaRotation) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,7 +106,9 @@ private:
     void SetParameter(anim::Parameter& parameter, int value);
     void ShowBallInHand(bool shown);
     void SetCollidersEnabled(bool enabled);
-    void TurnTowardsTarget();
+    void TurnForStep();
+    void FaceStrikerNow();
+    void EaseRoundTo(Vec3 target);
     void WatchPlay();
     void MoveTowards(Vec3 point, float maxStep);
     Vec3 ToLocal(Vec3 point) const;
@@ -163,7 +167,16 @@ private:
     // The animator's parameters that are set every step.
     anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
     anim::Parameter readyToField{"ReadyToField"};
-    KeptTurn facingStriker, turning;  // given again while he and what he looks at stand still
+    // The turns that a step asks of him are made together at its end, so that his pose is set once a step: he faces
+    // the striker square while the ball is yet to be played (idle), then eases round to tranTargetLookAt. Whatever in
+    // the step reads his pose before its end has the facing made first, by FaceStrikerNow.
+    struct StepAim {
+        Vec3 striker;  // the origin unless he faces him
+        Vec3 target;   // the origin unless he eases round
+        uint32_t turns = 0;
+    };
+    std::optional<Vec3> strikerToFace;  // set by idle, and made or dropped before the step ends
+    KeptTurnOf<StepAim> stepTurn;       // given again while he and what he looks at stand still
     bool isHitToBoundaryLine = false;
     bool isCatchNotPossible = false;
     bool bFromCatchCoroutine = false;  // a foreseen catch is about to start

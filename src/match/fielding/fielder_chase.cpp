@@ -111,15 +111,16 @@ void Fielder::idle() {
     // Facing him moves nothing but this fielder, and so the ball stays as taken or as loose as it was.
     const bool isBallTaken = IsBallTaken(ball);
     const bool isFieldingLive = Shared().fieldingActivated;
-    if (!isFieldingLive && !isBallTaken) {
-        const Vec3 striker = batsman.node().Position();
-        facingStriker.Towards(node(), striker, [&] { Face(node(), striker); });
-    }
+    if (!isFieldingLive && !isBallTaken) strikerToFace = batsman.node().Position();
 
     const bool isBallLoose = !isBallTaken && !ball.isBallThrownAtWeeketKeeper;
     if (Bowler) {
-        if (isBallLoose && Shared().MoveBowlerTowardBall) setCurrentStateTo(MOVE_TOWARDS_BALL);
+        if (isBallLoose && Shared().MoveBowlerTowardBall) {
+            FaceStrikerNow();
+            setCurrentStateTo(MOVE_TOWARDS_BALL);
+        }
     } else if (isBallLoose && activate && (isFieldingLive || IsChosen()) && ball.Position().y <= kHighestChased) {
+        FaceStrikerNow();
         StartChase();
     }
     if (isFieldingLive && currentState == IDLE) WatchPlay();
