@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
@@ -50,6 +52,29 @@ TEST(Fielding, ClipTableCannotCallAMethodThatIsNoEvent) {
 
     EXPECT_EQ(TheMatch().Fielders.front()->currentState, FIELDER_STATES::IDLE);
     EXPECT_EQ(TheMatch().WicketCount, 0);
+}
+
+TEST(Fielding, AFielderAskedToGetReadyAgainIsPutBackInHisStance) {
+    StagedMatch match;
+    Fielder& fielder = *TheMatch().Fielders.front();
+    anim::Animator& animator = *fielder.Fielder_Animator;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"he leaves his stance", [&] { animator.SetInteger("ReadyToField", 4); }},
+        {"his stance is cut", [&] { animator.SetInteger("ReadyToField", 1); }},
+        {"he is sent back to idle", [&] { fielder.ResetToIdle(); }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        fielder.MakeFielderReady();
+        make();
+        fielder.MakeFielderReady();
+        EXPECT_EQ(fielder.currentState, FIELDER_STATES::GET_READY);
+        EXPECT_EQ(animator.GetInteger("ReadyToField"), 2);
+    }
 }
 
 TEST(Fielding, TuningWithoutARowFallsBackOnThePackedOne) {

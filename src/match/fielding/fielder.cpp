@@ -328,6 +328,14 @@ void Fielder::GetReady() {
     if (currentState != GET_READY) SetParameter(readyToField, kCutStance);
 }
 
+// Asked for every frame while the bowler runs in. Asking a fielder who already stands in his stance would only set
+// again what is set, and so he is left as he is.
+void Fielder::MakeFielderReady() {
+    const bool isInStance = currentState == GET_READY && _currentState == &Fielder::GetReady &&
+                            Fielder_Animator->GetInteger(readyToField) == kInStance;
+    if (!isInStance) setCurrentStateTo(GET_READY);
+}
+
 void Fielder::GetReadyExit() {
     if (Fielder_Animator->GetInteger("ReadyToField") == kInStance)
         SetParameter("ReadyToField", kLeavingStance);

@@ -33,7 +33,7 @@ public:
     void Init(int _index) { iPlayerIndex = _index; }
     void StartFielder();
     void setCurrentStateTo(FIELDER_STATES state);
-    void MakeFielderReady() { setCurrentStateTo(FIELDER_STATES::GET_READY); }
+    void MakeFielderReady();
     void GetReadyExit();
     void ResetToIdle() { setCurrentStateTo(FIELDER_STATES::IDLE); }
     void MakeFielderAppeal();
