@@ -19,6 +19,33 @@ namespace wick::game {
 // fixed step, and takes, drops or throws the ball on the events of his clips. One more stands in for the bowler once
 // the ball has been bowled.
 class Fielder : public Component, public physics::ContactListener, public AnimEventReceiver {
+    // What every fixed step of his reads is declared first, and together, so that a step touches as few of his cache
+    // lines as it can.
+public:
+    FIELDER_STATES currentState = FIELDER_STATES::IDLE;
+    bool activate = false;                 // he has been sent for the ball
+    Ref<anim::Animator> Fielder_Animator;  // given by the scene
+    Ref<Node> Bowler;                      // given by the scene, on the bowler's stand-in alone
+
+private:
+    using CurrentState = void (Fielder::*)();
+    // The turns that a step asks of him are made together at its end, so that his pose is set once a step: he faces
+    // the striker square while the ball is yet to be played (idle), then eases round to tranTargetLookAt. Whatever in
+    // the step reads his pose before its end has the facing made first, by FaceStrikerNow.
+    struct StepAim {
+        Vec3 striker;  // the origin unless he faces him
+        Vec3 target;   // the origin unless he eases round
+        uint32_t turns = 0;
+    };
+
+    CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
+    Ref<Node> tranTargetLookAt;
+    std::optional<Vec3> strikerToFace;  // set by idle, and made or dropped before the step ends
+    // The animator's parameters that are set every step.
+    anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
+    anim::Parameter readyToField{"ReadyToField"};
+    KeptTurnOf<StepAim> stepTurn;  // given again while he and what he looks at stand still
+
 public:
     struct SharedFlags {
         bool fieldingActivated = false;     // a plain fielder has been sent for the ball
@@ -53,9 +80,7 @@ public:
     // Throwing: fielder_throw.cpp.
     void DecideThrowState(bool bIsOnCatch);
 
-    // Given by the scene.
-    Ref<anim::Animator> Fielder_Animator;
-    Ref<Node> Bowler;                             // set only on the bowler's stand-in
+    // Given by the scene, as are Fielder_Animator and Bowler above.
     Ref<Node> NearPointToBall;                    // where he is running to
     Ref<Node> DummyballPosition;                  // the ball drawn in his hand
     Ref<physics::Collider> reachCollider;         // a trigger: a ball that enters it is his
@@ -72,15 +97,11 @@ public:
     float diveDist2 = 3;
     float diveDist3 = 2;
 
-    FIELDER_STATES currentState = FIELDER_STATES::IDLE;
     int iPlayerIndex = 0;  // in the fielding side's squad
     Vec3 IdlePosition;
-    bool activate = false;  // he has been sent for the ball
     bool isBallCollectionNotPossibleOnDive = false;
 
 private:
-    using CurrentState = void (Fielder::*)();
-
     // The values of the animator's "FetchBall".
     enum class RunKind { Standing, Normal, Fast, TurnLeftNear, TurnRightNear, TurnLeftFar, TurnRightFar };
 
@@ -162,21 +183,6 @@ private:
     void OnBallThrow();
     void OnCatchCelebrationThrowBall();
 
-    CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
-    Ref<Node> tranTargetLookAt;
-    // The animator's parameters that are set every step.
-    anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
-    anim::Parameter readyToField{"ReadyToField"};
-    // The turns that a step asks of him are made together at its end, so that his pose is set once a step: he faces
-    // the striker square while the ball is yet to be played (idle), then eases round to tranTargetLookAt. Whatever in
-    // the step reads his pose before its end has the facing made first, by FaceStrikerNow.
-    struct StepAim {
-        Vec3 striker;  // the origin unless he faces him
-        Vec3 target;   // the origin unless he eases round
-        uint32_t turns = 0;
-    };
-    std::optional<Vec3> strikerToFace;  // set by idle, and made or dropped before the step ends
-    KeptTurnOf<StepAim> stepTurn;       // given again while he and what he looks at stand still
     bool isHitToBoundaryLine = false;
     bool isCatchNotPossible = false;
     bool bFromCatchCoroutine = false;  // a foreseen catch is about to start

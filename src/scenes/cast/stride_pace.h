@@ -25,7 +25,7 @@ private:
     /// 0 for a clip that is not a stride.
     float StrideSpeedOf(const anim::ClipRef& clip);
 
-    std::map<std::string, float, std::less<>> strideSpeeds_;  // metres a second, by clip
+    // What every step reads comes first, and together, so that a step touches as few cache lines as it can.
     Ref<anim::Animator> animator_;
     Ref<anim::Rig> rig_;
     Vec3 lastPosition_;
@@ -33,6 +33,7 @@ private:
     // A clip never changes its name, and holding it keeps its address from going to another.
     anim::ClipRef lastClip_;
     float lastSpeed_ = 0;
+    std::map<std::string, float, std::less<>> strideSpeeds_;  // metres a second, by clip
 };
 
 }  // namespace wick::game::cast
