@@ -62,6 +62,19 @@ constexpr StateClip kStateClips[] = {
     {APPEAL, "FetchBall", 0},
 };
 
+// The animator's parameters that are set every step. The fielding side shares one controller, and so the fielders
+// share one set of them: their places are looked up once rather than once a fielder, and a step reads them from the
+// same few cache lines whichever fielder takes it. A parameter looks its place up again whenever it is used with
+// another controller than the one it was found in, and so sharing it stays right whatever controllers they have.
+struct StepParameters {
+    anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
+    anim::Parameter readyToField{"ReadyToField"};
+};
+
+StepParameters& Parameters() {
+    return PerRun<StepParameters>();
+}
+
 bool IsTake(FIELDER_STATES state) {
     return IsCatchState(state) || state == DIVE_FEET_1;
 }
@@ -265,8 +278,8 @@ void Fielder::ResetAnimParameters() {
 
 void Fielder::SetRunState(RunKind kind) {
     const bool isTurning = kind > RunKind::Fast;
-    if (Fielder_Animator->GetInteger(fetchBall) != ToInt(kind)) RunSpeedLerpPosVal = 0;
-    SetParameter(fetchBall, ToInt(kind));
+    if (Fielder_Animator->GetInteger(Parameters().fetchBall) != ToInt(kind)) RunSpeedLerpPosVal = 0;
+    SetParameter(Parameters().fetchBall, ToInt(kind));
     Fielder_Animator->applyRootMotion = isTurning;
 
     RunSpeeedTargetFrom = RunSpeeedTarget;
@@ -281,9 +294,10 @@ void Fielder::SetRunState(RunKind kind) {
 void Fielder::OnFixedStep() {
     if (_currentState && GameStates::currentState() == GAME_STATE::INGAME) (this->*_currentState)();
     if (currentState == IDLE) {
-        SetParameter(resetFielder, 1);
-        SetParameter(fetchBall, 0);
-        SetParameter(throwBall, 0);
+        StepParameters& parameters = Parameters();
+        SetParameter(parameters.resetFielder, 1);
+        SetParameter(parameters.fetchBall, 0);
+        SetParameter(parameters.throwBall, 0);
     }
     TurnForStep();
 }
@@ -321,18 +335,18 @@ void Fielder::OnAnimatorMoveEvent(Vec3 deltaPos, Quat deltaRotation) {
 
 void Fielder::GetReady() {
     const bool isStanceOver = Shared().IsAnyoneSent() || TheStriker().isBatsManOut;
-    if (isStanceOver && Fielder_Animator->GetInteger(readyToField) == kInStance) {
-        SetParameter(readyToField, kLeavingStance);
+    if (isStanceOver && Fielder_Animator->GetInteger(Parameters().readyToField) == kInStance) {
+        SetParameter(Parameters().readyToField, kLeavingStance);
     }
     idle();
-    if (currentState != GET_READY) SetParameter(readyToField, kCutStance);
+    if (currentState != GET_READY) SetParameter(Parameters().readyToField, kCutStance);
 }
 
 // Asked for every frame while the bowler runs in. Asking a fielder who already stands in his stance would only set
 // again what is set, and so he is left as he is.
 void Fielder::MakeFielderReady() {
     const bool isInStance = currentState == GET_READY && _currentState == &Fielder::GetReady &&
-                            Fielder_Animator->GetInteger(readyToField) == kInStance;
+                            Fielder_Animator->GetInteger(Parameters().readyToField) == kInStance;
     if (!isInStance) setCurrentStateTo(GET_READY);
 }
 

@@ -41,10 +41,7 @@ private:
     CurrentState _currentState = nullptr;  // none while he waits for an event of his clip
     Ref<Node> tranTargetLookAt;
     std::optional<Vec3> strikerToFace;  // set by idle, and made or dropped before the step ends
-    // The animator's parameters that are set every step.
-    anim::Parameter resetFielder{"ResetFielder"}, fetchBall{"FetchBall"}, throwBall{"Throw"};
-    anim::Parameter readyToField{"ReadyToField"};
-    KeptTurnOf<StepAim> stepTurn;  // given again while he and what he looks at stand still
+    KeptTurnOf<StepAim> stepTurn;       // given again while he and what he looks at stand still
 
 public:
     struct SharedFlags {
