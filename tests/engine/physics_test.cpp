@@ -207,6 +207,39 @@ TEST(PhysicsListener, TriggerMadeInAStepIsEnteredByTheBodiesTestedAfterIt) {
     }
 }
 
+// The world lists its triggers again only when one is turned solid or back, so each turn must show at the next step,
+// for a body placed in the collider and for one that moves into it.
+TEST_F(Physics, ColliderTurnedIntoATriggerOrBackIsTakenAsItNowIsAtTheNextStep) {
+    body.useGravity = false;
+    BoxCollider& box = Box("box", {0, 0, 2}, kOne, true);
+    const struct {
+        const char* turn;
+        bool kinematic;
+        bool isTrigger;
+        Events expected;
+    } cases[] = {
+        {"placed, stays a trigger", true, true, {"enter box"}},
+        {"placed, turned solid", true, false, {"enter box", "exit box"}},
+        {"moving, stays a trigger", false, true, {"enter box", "exit box"}},
+        {"moving, turned solid", false, false, {"hit box"}},
+    };
+    for (const auto& [turn, kinematic, isTrigger, expected] : cases) {
+        SCOPED_TRACE(turn);
+        box.isTrigger = true;
+        body.SetKinematic(kinematic);
+        Launch(kinematic ? Vec3{0, 0, 2} : Vec3{}, {});
+        engine.Step();  // a placed ball is in the trigger now, and a moving one is short of it
+        box.isTrigger = isTrigger;
+        if (!kinematic) body.SetVelocity({0, 0, 30});
+        engine.Step(kinematic ? 1 : 10);
+        EXPECT_EQ(heard.events, expected);
+        // Out of the box again, for the next case.
+        body.SetKinematic(true);
+        ball.SetPosition({0, 0, -5});
+        engine.Step();
+    }
+}
+
 // The world remembers which collider stands for a body until the list of colliders changes.
 TEST_F(Physics, BodyIsTestedWithTheFirstOfItsCollidersThatIsSwitchedOn) {
     body.SetKinematic(true);

@@ -16,16 +16,25 @@ float WidestScale(const Pose& pose) {
 
 }  // namespace
 
-Shape Collider::WorldShape() const {
-    const Pose pose = node().WorldPose();
+TriggerFlag& TriggerFlag::operator=(bool on) {
+    if (on != m_on) {
+        m_on = on;
+        World::Current().TriggersChanged();
+    }
+    return *this;
+}
+
+uint64_t Collider::RefreshShape() const {
+    // By reference: the pose itself is read only when the shape is built again.
+    const Pose& pose = node().WorldPose();
     const uint64_t poseCount = node().WorldPoseCount();
     const Vec3 dimensions = Dimensions();
     // Bit for bit, so that a kept shape is only ever the one that building it again would give.
     if (poseCount != m_kept.poseCount || !BitIdentical(center, m_kept.center) ||
         !BitIdentical(dimensions, m_kept.dimensions)) {
-        m_kept = {poseCount, center, dimensions, ShapeAt(pose)};
+        m_kept = {ShapeAt(pose), m_kept.built + 1, poseCount, center, dimensions};
     }
-    return m_kept.shape;
+    return m_kept.built;
 }
 
 bool Collider::HasTag(std::string_view tag) const {

@@ -58,17 +58,19 @@ World::World() {
 }
 
 void World::Add(Collider& collider) {
-    m_colliders.push_back({.collider = collider,
-                           .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
-                           .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr,
-                           .shape = collider.WorldShape()});
+    Entry& entry =
+        m_colliders.emplace_back(Entry{.collider = &collider,
+                                       .node = &collider.node(),
+                                       .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
+                                       .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr});
+    TakeShape(entry);
     ++m_collidersVersion;
     m_triggers.current = false;
 }
 
 void World::Remove(const Collider& collider) {
     const auto isIt = [&](const Ref<Collider>& other) { return other.Get() == &collider; };
-    std::erase_if(m_colliders, [&](const Entry& entry) { return isIt(entry.collider); });
+    std::erase_if(m_colliders, [&](const Entry& entry) { return entry.collider == &collider; });
     ++m_collidersVersion;
     m_triggers.current = false;
     for (const Ref<Body>& body : m_bodies) {
@@ -90,32 +92,41 @@ void World::Remove(const Body& body) {
 Body::Probe World::ProbeOf(Body& body) const {
     Body::Probe& kept = body.m_probe;
     if (kept.collidersVersion == m_collidersVersion) return kept;
-    const auto found =
-        std::ranges::find(m_colliders, &body.node(), [](const Entry& entry) { return &entry.collider->node(); });
+    const auto found = std::ranges::find(m_colliders, &body.node(), &Entry::node);
     kept = found == m_colliders.end() ? Body::Probe{.collidersVersion = m_collidersVersion}
                                       : Body::Probe{m_collidersVersion, found->collider, found->isSphere};
     return kept;
 }
 
-void World::ListTriggers() {
+void World::ListTriggersIfChanged() {
+    if (m_triggers.current) return;
     m_triggers.all.clear();
     m_triggers.uncarried.clear();
     for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        if (!m_colliders[i].collider->isTrigger) continue;
+        Entry& entry = m_colliders[i];
+        entry.isTrigger = entry.collider->isTrigger;
+        if (!entry.isTrigger) continue;
         m_triggers.all.push_back(i);
-        if (!m_colliders[i].carried) m_triggers.uncarried.push_back(i);
+        if (!entry.carried) m_triggers.uncarried.push_back(i);
     }
     m_triggers.current = true;
 }
 
 std::span<const std::size_t> World::Triggers(bool carriedToo) {
-    if (!m_triggers.current) ListTriggers();
+    ListTriggersIfChanged();
     return carriedToo ? m_triggers.all : m_triggers.uncarried;
 }
 
+// Copies the collider's shape only when it has built a new one.
+void World::TakeShape(Entry& entry) {
+    const uint64_t built = entry.collider->RefreshShape();
+    if (built == entry.shapeBuilt) return;
+    entry.shape = entry.collider->KeptShape();
+    entry.shapeBuilt = built;
+}
+
 void World::Step() {
-    ListTriggers();
-    for (const std::size_t i : m_triggers.all) m_colliders[i].shape = m_colliders[i].collider->WorldShape();
+    for (const std::size_t i : Triggers(true)) TakeShape(m_colliders[i]);
     m_solidShapesTaken = false;
 
     // A copy: listeners switch bodies on and off.
@@ -138,27 +149,28 @@ void World::Step() {
 // first listener hears of a contact, as it may move a node: in either case as they stood when the step began.
 void World::TakeSolidShapes() {
     if (std::exchange(m_solidShapesTaken, true)) return;
+    ListTriggersIfChanged();
     for (Entry& entry : m_colliders) {
-        if (!entry.collider->isTrigger) entry.shape = entry.collider->WorldShape();
+        if (!entry.isTrigger) TakeShape(entry);
     }
 }
 
 // A listener may move nodes, switch colliders on and off and change their fields.
 void World::BeforeListeners() {
     TakeSolidShapes();
-    m_triggers.current = false;
 }
 
 // The path is worked out first and then walked, so that each listener finds the body where the contact happens. One
 // that stops, moves or redirects the body ends the walk.
 void World::Move(Body& body, Collider& probe) {
     TakeSolidShapes();
+    ListTriggersIfChanged();
     std::vector<Surface>& surfaces = m_scratch.surfaces;
     ColliderList& solids = m_scratch.solids;
     surfaces.clear();
     solids.clear();
     for (const Entry& entry : m_colliders) {
-        if (!body.detectCollisions || entry.collider->isTrigger || &entry.collider->node() == &body.node()) continue;
+        if (!body.detectCollisions || entry.isTrigger || entry.node == &body.node()) continue;
         surfaces.push_back({entry.shape, entry.collider->material});
         solids.push_back(entry.collider);
     }
@@ -199,7 +211,7 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     const Vec3 travel = leg.end.position - start;
     for (const std::size_t i : Triggers(true)) {
         const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
-        if (collider.Get() == &probe) continue;
+        if (collider == &probe) continue;
         // Inline, where most triggers are found out of reach at the cost of a few sums.
         if (!shape.MayTouch(start, radius) && !shape.MayMeet(start, travel, radius)) continue;
         const auto fraction = shape.Touches(start, radius) ? 0.0f : shape.Sweep(start, travel, radius);
@@ -217,7 +229,7 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     around.clear();
     for (const std::size_t i : Triggers(probeIsSphere)) {
         const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
-        if (collider.Get() == &probe || !shape.MayTouch(own.centre, reach)) continue;
+        if (collider == &probe || !shape.MayTouch(own.centre, reach)) continue;
         if (shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 

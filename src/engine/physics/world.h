@@ -14,12 +14,17 @@ namespace wick::physics {
 // Knows the live colliders and bodies, moves the bodies at every fixed step and reports their contacts.
 class World {
 public:
+    // Plain values, so that a step reads a compact array rather than the colliders themselves.
     struct Entry {
-        Ref<Collider> collider;
-        bool carried;   // by a body
-        bool isSphere;  // a SphereCollider, which a collider stays for life
+        // Good while listed: a collider leaves the list as it is switched off, before it can go.
+        Collider* collider;
+        const Node* node;  // the collider's, which it keeps for life
         // As the last step began. A solid's is taken only in a step that moves a body or reports a contact.
         Shape shape{};
+        bool carried;             // by a body
+        bool isSphere;            // a SphereCollider, which a collider stays for life
+        bool isTrigger = false;   // as the trigger lists were last made
+        uint64_t shapeBuilt = 0;  // the number that the collider gave for `shape`, or 0
     };
 
     static World& Current();
@@ -30,6 +35,8 @@ public:
     void Add(Body& body);
     void Remove(const Body& body);
     std::span<const Entry> Colliders() const { return m_colliders; }
+    // Some collider's isTrigger has changed.
+    void TriggersChanged() { m_triggers.current = false; }
 
 private:
     struct Crossing {
@@ -38,9 +45,10 @@ private:
     };
 
     void Step();
+    static void TakeShape(Entry& entry);
     void TakeSolidShapes();
     void BeforeListeners();
-    void ListTriggers();
+    void ListTriggersIfChanged();
     std::span<const std::size_t> Triggers(bool carriedToo);
     Body::Probe ProbeOf(Body& body) const;
     void Move(Body& body, Collider& probe);
@@ -53,9 +61,8 @@ private:
     bool m_solidShapesTaken = false;  // in this step
 
     // The indices of the entries whose collider is a trigger, in the order of m_colliders: all of them, and those that
-    // no body carries. Only code outside the step can change a collider's isTrigger or the list of entries, so the
-    // lists hold from when they are made until the next step begins, a collider comes or goes, or a listener is told
-    // of a contact; they are made again at the first use after that.
+    // no body carries, with each entry's isTrigger. They hold until a collider comes or goes or some collider's
+    // isTrigger changes, and are made again at the first use after that.
     struct TriggerLists {
         std::vector<std::size_t> all, uncarried;
         bool current = false;
