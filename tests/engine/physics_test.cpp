@@ -261,6 +261,26 @@ TEST_F(Physics, BodyIsTestedWithTheFirstOfItsCollidersThatIsSwitchedOn) {
     EXPECT_EQ(heard.events, (Events{"enter zone", "exit zone"}));
 }
 
+// The world keeps the list of bodies that it steps until a body comes or goes.
+TEST_F(Physics, BodySwitchedOnOrOffBetweenStepsCountsFromTheNextStep) {
+    body.SetKinematic(true);
+    const Recorder& zone = Box("zone", {0, 0, 10}, kOne, true).node().Add<Recorder>();
+    engine.Step();
+    Node& fielder = Node::Create("fielder").SetPosition({0, 0, 10});
+    fielder.Add<SphereCollider>();
+    fielder.Add<Body>(true);
+    engine.Step();
+    EXPECT_EQ(zone.events, Events{"enter fielder"});
+
+    body.SetEnabled(false);
+    ball.SetPosition({0, 0, 10});
+    engine.Step();
+    EXPECT_EQ(zone.events, Events{"enter fielder"});
+    body.SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(zone.events, (Events{"enter fielder", "enter ball"}));
+}
+
 TEST_F(Physics, TriggersFollowAPlacedBodyAndAreSilentWhenSwitchedOff) {
     body.SetKinematic(true);
     Box("passed", {0, 0, 5}, kOne, true);

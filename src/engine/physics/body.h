@@ -65,13 +65,14 @@ private:
     bool IsStillAt(const Motion& motion) const;
     void ApplyForces();
 
+    // First what every step reads, next to the public flags above.
     bool m_kinematic;
-    Vec3 m_velocity;
-    Vec3 m_angularVelocity;
-    Vec3 m_pendingChange;                   // of velocity
+    Probe m_probe;                          // kept by the world that this body is in
     std::vector<Ref<Collider>> m_inside;    // triggers
     std::vector<Ref<Collider>> m_touching;  // solids, in the last step
-    Probe m_probe;                          // kept by the world that this body is in
+    Vec3 m_velocity;
+    Vec3 m_angularVelocity;
+    Vec3 m_pendingChange;  // of velocity
 };
 
 }  // namespace wick::physics

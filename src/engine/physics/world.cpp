@@ -82,10 +82,12 @@ void World::Remove(const Collider& collider) {
 void World::Add(Body& body) {
     body.m_probe = {};  // it may have been kept by another world
     m_bodies.emplace_back(body);
+    m_stepped.current = false;
 }
 
 void World::Remove(const Body& body) {
     std::erase_if(m_bodies, [&](const Ref<Body>& other) { return other.Get() == &body; });
+    m_stepped.current = false;
 }
 
 // The first entry on the body's node, looked for again only once the list of entries has changed.
@@ -129,9 +131,8 @@ void World::Step() {
     for (const std::size_t i : Triggers(true)) TakeShape(m_colliders[i]);
     m_solidShapesTaken = false;
 
-    // A copy: listeners switch bodies on and off.
-    m_scratch.bodies.assign(m_bodies.begin(), m_bodies.end());
-    for (const Ref<Body>& body : m_scratch.bodies) {
+    if (!std::exchange(m_stepped.current, true)) m_stepped.bodies.assign(m_bodies.begin(), m_bodies.end());
+    for (const Ref<Body>& body : m_stepped.bodies) {
         if (!body->IsLive()) continue;
         const Body::Probe probe = ProbeOf(*body);
         if (probe.collider && !body->IsKinematic()) Move(*body, *probe.collider);
@@ -233,13 +234,16 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
         if (shape.Touches(own.centre, reach)) around.push_back(collider);
     }
 
-    // A copy: exit listeners switch triggers off, which takes them out of the body's list.
-    ColliderList& insideBefore = m_scratch.insideBefore;
-    insideBefore.assign(body.m_inside.begin(), body.m_inside.end());
-    for (const Ref<Collider>& trigger : insideBefore) {
-        if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
-        BeforeListeners();
-        NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
+    // A copy, made only once a trigger has been left: exit listeners switch triggers off, which takes them out of the
+    // body's list.
+    if (std::ranges::any_of(body.m_inside, [&](const Ref<Collider>& trigger) { return !Holds(around, trigger); })) {
+        ColliderList& insideBefore = m_scratch.insideBefore;
+        insideBefore.assign(body.m_inside.begin(), body.m_inside.end());
+        for (const Ref<Collider>& trigger : insideBefore) {
+            if (Holds(around, trigger) || std::erase(body.m_inside, trigger) == 0) continue;
+            BeforeListeners();
+            NotifyBoth(probe, *trigger, &ContactListener::OnTriggerExit);
+        }
     }
     for (const Ref<Collider>& trigger : around) {
         if (!trigger->IsLive() || !probe.IsLive() || Holds(body.m_inside, trigger)) continue;

@@ -58,6 +58,12 @@ private:
     std::vector<Entry> m_colliders;
     uint64_t m_collidersVersion = 1;  // counts the changes to m_colliders, and keys the bodies' kept probes
     std::vector<Ref<Body>> m_bodies;
+    // What a step walks: a copy of m_bodies, as listeners switch bodies on and off meanwhile. It is copied again only
+    // at the first step after a body has come or gone, so a step never changes the list that it walks.
+    struct SteppedBodies {
+        std::vector<Ref<Body>> bodies;
+        bool current = false;
+    } m_stepped;
     bool m_solidShapesTaken = false;  // in this step
 
     // The indices of the entries whose collider is a trigger, in the order of m_colliders: all of them, and those that
@@ -71,7 +77,6 @@ private:
     // Lists that one call fills and then reads, kept only so that their memory serves every step. No listener can call
     // back into the step, so none is refilled while it is read.
     struct Scratch {
-        std::vector<Ref<Body>> bodies;
         std::vector<Surface> surfaces;
         std::vector<Ref<Collider>> solids, touchedBefore, around, insideBefore;
         std::vector<Crossing> crossings;
