@@ -79,6 +79,8 @@ void InGameScore::InitializeData() {
     m_opponentTeamName->text = TeamsHandler::SharedInstance()->GetTeamShortName(TheGame().opponentTeamIndex);
     m_Runs->text = m_Wicket->text = "0";
     m_Overs->text = "0.0";
+    shownScore_.reset();
+    shownBatsmen_.reset();
 
     const Ref<InGamecontroller> match = InGamecontroller::SharedInstance();
     if (match && !match->isPlayerBatting && match->isEnableFieldingSelection) {
@@ -135,12 +137,17 @@ void InGameScore::UpdateScore(const InGamecontroller& match) {
         m_panel->SetActive(true);
         ShowBatsmanTimingSlider(false);
     }
-    m_Runs->text = ToText(match.CurrentMatchRuns);
-    m_Wicket->text = "- " + ToText(match.WicketCount);
-    m_Overs->text = fmt::format("{}.{}", match.NoOfOversDone, match.goodBallCnt);
-    // The side that bats is the one picked out.
-    m_playerTeamName->color.a = match.isPlayerBatting ? 1 : 0.5f;
-    m_opponentTeamName->color.a = match.isPlayerBatting ? 0.5f : 1;
+    const StripFigures figures{match.CurrentMatchRuns, match.WicketCount, match.NoOfOversDone, match.goodBallCnt,
+                               match.isPlayerBatting};
+    if (shownScore_ != figures) {
+        shownScore_ = figures;
+        m_Runs->text = ToText(figures.runs);
+        m_Wicket->text = "- " + ToText(figures.wickets);
+        m_Overs->text = fmt::format("{}.{}", figures.overs, figures.balls);
+        // The side that bats is the one picked out.
+        m_playerTeamName->color.a = figures.playerBatting ? 1 : 0.5f;
+        m_opponentTeamName->color.a = figures.playerBatting ? 0.5f : 1;
+    }
 
     NoOfOversDone() = match.NoOfOversDone;
     goodBallCnt() = match.goodBallCnt;
@@ -152,7 +159,15 @@ void InGameScore::UpdatePlayerData(const InGamecontroller& match) {
     if (PopUpManager::IsPauseMenuActive()) return;
     const Player_Details& striker = *match.BattingSide().at(TheGame().BatsManIndex);
     const Player_Details& partner = *match.BattingSide().at(TheGame().RunnerIndex);
+    const auto isShown = [&](const BatsmenFigures& shown) {
+        return shown.striker == striker.Name && shown.partner == partner.Name &&
+               shown.strikerRuns == striker.BatsmanRuns && shown.strikerBalls == striker.BallsPlayed &&
+               shown.partnerRuns == partner.BatsmanRuns && shown.partnerBalls == partner.BallsPlayed;
+    };
+    if (shownBatsmen_ && isShown(*shownBatsmen_)) return;
     if (DisplayName(striker) == DisplayName(partner)) return;
+    shownBatsmen_ = BatsmenFigures{striker.Name,        partner.Name,        striker.BatsmanRuns,
+                                   striker.BallsPlayed, partner.BatsmanRuns, partner.BallsPlayed};
 
     m_strikerName->text = DisplayName(striker);
     m_strikerRuns->text = ToText(striker.BatsmanRuns) + "*";
@@ -177,7 +192,9 @@ void InGameScore::UpdateRunButton(const InGamecontroller& match) {
 }
 
 void InGameScore::ShowFieldName(const InGamecontroller& match) {
-    if (!match.FieldingType.empty()) m_fieldingType->text = match.FieldingType.at(match.FieldingIndex);
+    if (match.FieldingType.empty()) return;
+    const std::string& name = match.FieldingType.at(match.FieldingIndex);
+    if (m_fieldingType->text != name) m_fieldingType->text = name;  // as it is asked for on every frame
 }
 
 void InGameScore::ShowBatsmanTimingSlider(bool /*show*/) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "menus/state_behaviour.h"
@@ -18,7 +20,7 @@ namespace wick::game {
 
 class InGamecontroller;
 
-/// The heads-up display. It keeps no score of its own: every frame it copies the match's, and it hands every decision
+/// The heads-up display. It keeps no score of its own: every frame it reads the match's, and it hands every decision
 /// of the player's straight to the match.
 class InGameScore : public StateBehaviour {
 public:
@@ -89,6 +91,21 @@ private:
     void ShowFieldName(const InGamecontroller& match);
     void ShowBatsmanTimingSlider(bool show);
     void ChangeField(int step);
+
+    // The figures that the strip's texts were last built from, so that a text is built again only when its figure
+    // changes. Nothing else writes those texts; InitializeData, which resets the score, forgets both.
+    struct StripFigures {
+        int runs, wickets, overs, balls;
+        bool playerBatting;
+        bool operator==(const StripFigures&) const = default;
+    };
+    struct BatsmenFigures {
+        std::string striker, partner;  // their full names
+        int strikerRuns, strikerBalls, partnerRuns, partnerBalls;
+        bool operator==(const BatsmenFigures&) const = default;
+    };
+    std::optional<StripFigures> shownScore_;
+    std::optional<BatsmenFigures> shownBatsmen_;
 };
 
 /// Copies the innings' runs and wickets to the game manager, where the match summary finds them.

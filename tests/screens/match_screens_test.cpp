@@ -117,6 +117,26 @@ TEST(MatchScreens, TheStripAddsUpThroughoutADelivery) {
     }
 }
 
+// The strip's texts are built again only when a figure on them changes, and so must not go by what they last showed
+// once something else has written them.
+TEST(MatchScreens, TheStripFollowsTheMatchAfterItIsReset) {
+    StagedMatch match;
+    match.Bowl().HitSix().Finish();
+    match.session.Step(2);
+    InGameScore& hud = *InGameScore::instance();
+    const auto strip = [&] {
+        return hud.m_Runs->text + hud.m_Wicket->text + " " + hud.m_Overs->text + " " + hud.m_strikerName->text + " " +
+               hud.m_strikerRuns->text + hud.m_ballsStrikerPlayed->text;
+    };
+    const std::string shown = strip();
+    EXPECT_EQ(shown.substr(0, 8), "6- 0 0.1");
+
+    hud.node().SetActive(false);
+    hud.node().SetActive(true);  // which sets the strip back to naught
+    match.session.Step(2);
+    EXPECT_EQ(strip(), shown);
+}
+
 TEST(MatchScreens, ABowledBatsmanIsOfferedNoRun) {
     test::StagedMatch match;
     match.Bowl().BeatTheBat(test::Line::AtTheStumps).Wait([] { return TheStriker().isBatsManOut; });
