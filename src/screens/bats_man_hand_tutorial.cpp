@@ -14,6 +14,7 @@
 #include "match/roles.h"
 #include "menus/pop_up_manager.h"
 #include "menus/utility.h"
+#include "screens/show.h"
 #include "screens/touch_area.h"
 
 namespace wick::game {
@@ -65,7 +66,7 @@ bool BatsManHandTutorial::IsTeaching() const {
 
 void BatsManHandTutorial::OnUpdate() {
     // Its hints lie above the menus, so they step aside for the pause menu.
-    cam->SetActive(!PopUpManager::IsPauseMenuActive());
+    Show(*cam, !PopUpManager::IsPauseMenuActive());
     if (!cam->IsActive()) return;
 
     const InGamecontroller& match = TheMatch();
@@ -118,7 +119,7 @@ void BatsManHandTutorial::AnswerTapHint(bool left) {
 void BatsManHandTutorial::UpdateHints() {
     UpdateMovementHint();
 
-    LoftTut->SetActive(IsTeaching() && StartLoftTut);
+    Show(*LoftTut, IsTeaching() && StartLoftTut);
     if (LoftTut->IsActive()) {
         HoldMatch(kLoft);
         Utility::SetTimeScale(0);
@@ -131,7 +132,7 @@ void BatsManHandTutorial::UpdateHints() {
 }
 
 void BatsManHandTutorial::UpdateMovementHint() {
-    MovementTut->SetActive(IsTeaching() && startMovTut);
+    Show(*MovementTut, IsTeaching() && startMovTut);
     if (!MovementTut->IsActive()) return;
     HoldMatch(kMovement);
     Utility::SetTimeScale(0);
@@ -211,8 +212,8 @@ void BatsManHandTutorial::HoldMatch(int text) {
 void BatsManHandTutorial::ReleaseMatch() {
     Prefs::SetInt(kHoldingKey, 0);
     Utility::SetTimeScale(1);
-    HandTutorial->SetActive(false);
-    TextHolder->SetActive(false);
+    Show(*HandTutorial, false);
+    Show(*TextHolder, false);
 }
 
 void BatsManHandTutorial::CountStep() {
@@ -233,7 +234,7 @@ void BatsManHandTutorial::CloseShotHint() {
 // A hint left pending would hold the match for good.
 void BatsManHandTutorial::Finish() {
     StartTutorial = ReadyToball = startMovTut = StartLoftTut = false;
-    for (const Ref<Node>& hint : {MovementTut, LoftTut, HandTutorial, TapImage, TextHolder}) hint->SetActive(false);
+    for (const Ref<Node>& hint : {MovementTut, LoftTut, HandTutorial, TapImage, TextHolder}) Show(*hint, false);
     Prefs::SetInt(kHoldingKey, 0);
 }
 

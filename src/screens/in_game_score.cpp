@@ -16,6 +16,7 @@
 #include "presentation/camera_manager.h"
 #include "screens/bats_man_hand_tutorial.h"
 #include "screens/match_screen.h"
+#include "screens/show.h"
 
 namespace wick::game {
 namespace {
@@ -100,9 +101,9 @@ void InGameScore::OnUpdate() {
         UpdatePlayerData(*match);
     } else {
         ShowBatsmanTimingSlider(false);
-        m_panel->SetActive(false);
+        Show(*m_panel, false);
     }
-    m_readyImage->SetActive(match && match->currentState == INGAME_STATES::SHOW_PITCH);
+    Show(*m_readyImage, match && match->currentState == INGAME_STATES::SHOW_PITCH);
     if (match) UpdateRunButton(*match);
 }
 
@@ -114,7 +115,7 @@ bool InGameScore::IsFTUEScreenEnabled() {
 
 void InGameScore::UpdateTutorialPanel() {
     if (!IsFTUEScreenEnabled()) {
-        m_TutorialPanel->SetActive(false);
+        Show(*m_TutorialPanel, false);
     } else if (!m_TutorialPanel->IsActive()) {
         const bool batting = TheMatch().currentState == INGAME_STATES::TUTORIAL_BATTING;
         FirebaseAnalyticsManager::SharedInstance()->SendAnalyticEvent_TutorialBegin(batting ? "bat" : "ball");
@@ -127,7 +128,7 @@ void InGameScore::UpdateTutorialPanel() {
 void InGameScore::UpdateBattingControls() {
     const Ref<BatsmanScript> striker = BatsmanScript::SharedInstance();
     const bool mayMove = striker && striker->isBattingPos && !PopUpManager::IsPauseMenuActive();
-    m_battingControls->SetActive(mayMove);
+    Show(*m_battingControls, mayMove);
     if (mayMove) striker->SlidePlayerHere();
 }
 
@@ -198,69 +199,75 @@ void InGameScore::ShowFieldName(const InGamecontroller& match) {
 }
 
 void InGameScore::ShowBatsmanTimingSlider(bool /*show*/) {
-    m_BatsmanTimingSlider->node().SetActive(false);
+    Show(m_BatsmanTimingSlider->node(), false);
 }
 
 void InGameScore::Initialize() {
     objUmpireDecision->SetActive(false);
 }
 
-// A toggle also reports changes made here. Its handler ignores those made while its holder is hidden.
+// A toggle also reports changes made here. Its handler ignores those made while its holder is hidden, and so a button
+// that is already on show is hidden only while its toggle changes.
 
 void InGameScore::DisableLoft() {
-    m_LoftButton->SetActive(false);
+    Show(*m_LoftButton, false);
     m_lofttoggle->SetOn(false);
 }
 
 void InGameScore::EnableLoft() {
     const Ref<BatsManHandTutorial> lesson = BatsManHandTutorial::Instance();
-    if (!lesson || !lesson->StartTutorial) m_LoftButton->SetActive(true);
+    if (!lesson || !lesson->StartTutorial) Show(*m_LoftButton, true);
 }
 
 void InGameScore::ShowRunButton() {
     DisableLoft();
+    const bool turnsOff = m_runToggle->IsOn() && TheStriker().currentState == BATSMAN_STATES::RUNNER_STAND;
+    if (m_RunButton->IsActive() && !turnsOff) return;
     m_RunButton->SetActive(false);
-    if (TheStriker().currentState == BATSMAN_STATES::RUNNER_STAND) m_runToggle->SetOn(false);
+    if (turnsOff) m_runToggle->SetOn(false);
     m_RunButton->SetActive(true);
 }
 
 void InGameScore::DisableRun() {
     if (m_runToggle->IsOn()) Log::Info("DisableRun");
-    m_RunButton->SetActive(false);
+    Show(*m_RunButton, false);
     m_runToggle->SetOn(false);
+    if (!TheMatch().isPlayerBatting) return;
 
     const Ref<Runner> runner = Runner::SharedInstance();
-    if (runner && runner->currentState == BATSMAN_STATES::RUNNER_RUNUP && TheMatch().isPlayerBatting) {
+    if (runner && runner->currentState == BATSMAN_STATES::RUNNER_RUNUP) {
         runner->setCurrentStateTo(BATSMAN_STATES::RUNNER_RUNUP_CANCEL);
     }
 }
 
 void InGameScore::EnableBowlingSide() {
+    const bool left = TheMatch().isLeftSideBowler;
+    if (m_BowlingSideButton->IsActive() && m_bowlingSideToggle->IsOn() == left) return;
     m_BowlingSideButton->SetActive(false);
-    m_bowlingSideToggle->SetOn(TheMatch().isLeftSideBowler);
+    m_bowlingSideToggle->SetOn(left);
     m_BowlingSideButton->SetActive(true);
 }
 
 void InGameScore::DisableBowlingSide() {
-    m_BowlingSideButton->SetActive(false);
+    Show(*m_BowlingSideButton, false);
 }
 
 void InGameScore::HandleFieldingButtons(bool show) {
-    for (const Ref<Node>& part : {m_FieldingPanel, m_fieldingLeftButton, m_fieldingRightButton}) part->SetActive(show);
-    m_fieldingType->node().SetActive(show);
+    for (const Ref<Node>& part : {m_FieldingPanel, m_fieldingLeftButton, m_fieldingRightButton}) Show(*part, show);
+    Show(m_fieldingType->node(), show);
 }
 
 void InGameScore::EnableBattingPowerup(int index, bool show) {
-    m_BattingPowerups.at(index)->SetActive(show);
+    Show(*m_BattingPowerups.at(index), show);
 }
 
 void InGameScore::EnableBowlingPowerup(int index, bool show) {
-    m_BowlingPowerups.at(index)->SetActive(show);
+    Show(*m_BowlingPowerups.at(index), show);
 }
 
 void InGameScore::DisableAllPowerups() {
-    for (const Ref<Node>& button : m_BattingPowerups) button->SetActive(false);
-    for (const Ref<Node>& button : m_BowlingPowerups) button->SetActive(false);
+    for (const Ref<Node>& button : m_BattingPowerups) Show(*button, false);
+    for (const Ref<Node>& button : m_BowlingPowerups) Show(*button, false);
 }
 
 void InGameScore::StartUmpireDecisionAnimation() {
