@@ -16,6 +16,7 @@
 #include "screens/scoreboard.h"
 #include "screens/select_batsman.h"
 #include "screens/select_bowler.h"
+#include "screens/show_target_score_to_player.h"
 #include "screens/unbound/in_game_coin.h"
 #include "support/staged_match.h"
 
@@ -135,6 +136,19 @@ TEST(MatchScreens, TheStripFollowsTheMatchAfterItIsReset) {
     hud.node().SetActive(true);  // which sets the strip back to naught
     match.session.Step(2);
     EXPECT_EQ(strip(), shown);
+}
+
+// The banner's line is written only where it says something else than the chase.
+TEST(MatchScreens, TheBannerFollowsTheTarget) {
+    StagedMatch match;
+    match.session.Step(2);
+    const Ref<ShowTargetScoreToPlayer> banner = ShowTargetScoreToPlayer::Instance();
+    ASSERT_TRUE(banner);
+    for (const int target : {12, 7, 130, 1'000'000}) {
+        TheMatch().TargetRuns = target;
+        match.session.Step(1);
+        EXPECT_EQ(banner->ToWrite, "Target Runs: " + std::to_string(target));
+    }
 }
 
 TEST(MatchScreens, ABowledBatsmanIsOfferedNoRun) {

@@ -1,5 +1,8 @@
 // A quick challenge's objectives, and the banner that says what is wanted.
 
+#include <array>
+#include <charconv>
+
 #include "core/game_manager.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/objective_texts.h"
@@ -19,10 +22,15 @@ int RunsOf(const PlayerRecord& batsman) {
     return batsman ? batsman->BatsmanRuns : 0;
 }
 
-std::string DescribeChase(const InGamecontroller& match) {
-    if (match.isBattingBowling && !match.inningChange) return "";
-    const char* lead = match.isPlayerBatting ? "Target Runs: " : "Opposition's required runs: ";
-    return lead + std::to_string(match.TargetRuns);
+// The banner's line about the chase. As it is asked for on every frame, the line is written only where it says
+// something else.
+void WriteChase(const InGamecontroller& match, std::string& line) {
+    if (match.isBattingBowling && !match.inningChange) return line.clear();
+    const std::string_view lead = match.isPlayerBatting ? "Target Runs: " : "Opposition's required runs: ";
+    std::array<char, 16> digits{};
+    const std::string_view target(digits.data(), std::to_chars(digits.begin(), digits.end(), match.TargetRuns).ptr);
+    if (line.size() == lead.size() + target.size() && line.starts_with(lead) && line.ends_with(target)) return;
+    line.assign(lead).append(target);
 }
 
 }  // namespace
@@ -81,14 +89,14 @@ void InGamecontroller::UpdateTargetScoreText() {
 
     const GameManager& game = TheGame();
     if (!game.isPlayingQuickChallenges()) {
-        banner->ToWrite = DescribeChase(*this);
+        WriteChase(*this, banner->ToWrite);
         return;
     }
     if (!isObjectiveAchieved || !game.CurrentChallenge()) return;
     RebuildObjectiveTexts();
     const int category = ToInt(game.CurrentQuickmatchSelected);
     const std::size_t entry = category * kChallengesPerCategory + game.CurrentChallengeMatchNo.at(category);
-    banner->ToWrite = DescribeChase(*this);
+    WriteChase(*this, banner->ToWrite);
     if (entry < ObjectiveTexts.size()) banner->ToWrite += ", " + ObjectiveTexts[entry];
     MoveObjectiveBanner();
 }
