@@ -90,7 +90,7 @@ Ref<Node> CameraSystem2::FrontShotMarker() const {
 void CameraSystem2::OnFixedStep() {
     using enum CAMERA_TYPES;
     cameraState = TheCameras().cameraType;
-    RefreshShotMarkers();
+    if (!std::exchange(shotMarkersPlaced, true)) PlaceShotMarkers();
     SelectCamera();
 
     switch (cameraState) {
@@ -115,7 +115,7 @@ void CameraSystem2::OnFixedStep() {
     if (bPlayZoomIn) ZoomIn();
 }
 
-void CameraSystem2::RefreshShotMarkers() {
+void CameraSystem2::PlaceShotMarkers() {
     for (const Ref<PossitionType>& marker : CamPos) {
         if (marker->CamPos != CAM_POS::FOR_SHOTS) continue;
         if (const CamShotsData* view = ShotViewOf(*marker)) marker->node().SetPosition(view->OffsetForCamPos);

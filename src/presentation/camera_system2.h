@@ -57,7 +57,7 @@ private:
 
     Ref<Node> MarkerOf(CAM_POS kind) const;
     Ref<Node> FrontShotMarker() const;
-    void RefreshShotMarkers();
+    void PlaceShotMarkers();
     void SelectCamera();
     void ShowFixedView(const CameraConfig& view);
     void FollowBowler();
@@ -77,6 +77,9 @@ private:
     Ref<Node> TargetToLook;
     Ref<Node> Cur_CamPos;
     Ref<Node> tempPos;  // takes over when the ball is far enough down the ground
+    // The shot markers are put where the views say on the first fixed step. The views are the scene's and hold for
+    // the match, and nothing else moves the markers or the node that carries them.
+    bool shotMarkersPlaced = false;
 };
 
 }  // namespace wick::game
