@@ -69,7 +69,9 @@ void UIMenuManager::OnMenuStateChange() {
 
 void UIMenuManager::OnLateUpdate() {
     const UIState::MState left = std::exchange(shown_, ToState);
-    MenuStateBehaviour& shown = behaviours_[shown_];
+    if (left == shown_ && showing_) return showing_->Update();
+    showing_ = &behaviours_[shown_];
+    MenuStateBehaviour& shown = *showing_;
     if (left == shown_) return shown.Update();
 
     // A banner advert goes with its screen, however that is left, and before the next screen can load its own.

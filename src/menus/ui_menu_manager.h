@@ -36,6 +36,8 @@ private:
     std::map<UIState::MState, MenuStateBehaviour> behaviours_;
     UIState::MState ToState = UIState::MState::NONE;
     UIState::MState shown_ = UIState::MState::NONE;
+    // The entry of shown_, looked up again whenever shown_ changes. An entry of the map, once made, stays where it is.
+    MenuStateBehaviour* showing_ = nullptr;
 };
 
 }  // namespace wick::game
