@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include "core/fielder_ai_data.h"
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
@@ -101,9 +104,19 @@ TEST(Fielding, ARunningFieldersPlantedFootStaysPutAtEverySpeed) {
         Vec3 plantedAt, lastAt;
         int framesPlanted = 0;
     };
-    for (const float multiplier : {0.6f, 1.0f, 1.12f}) {
+    std::vector<float> multipliers{0.6f, 1.0f, 1.12f};
+    for (std::size_t i = 0; i < multipliers.size(); ++i) {
+        const float multiplier = multipliers[i];
         SCOPED_TRACE(multiplier);
         StagedMatch match;
+        if (i == 0) {
+            // Also the slowest and the fastest of the packed levels, so that a retuned level cannot outrun the strides.
+            const auto [slowest, fastest] = std::ranges::minmax(TheGame().m_FielderAIData->data.m_FielderAIDataList, {},
+                                                                &FielderAIInfo::m_RunSpeedMultiplier);
+            for (const float packed : {slowest.m_RunSpeedMultiplier, fastest.m_RunSpeedMultiplier}) {
+                if (std::ranges::find(multipliers, packed) == multipliers.end()) multipliers.push_back(packed);
+            }
+        }
         TheMatch().m_FielderAIInfo.m_RunSpeedMultiplier = multiplier;
         std::vector<Foot> feet;
         for (const Ref<Fielder>& fielder : TheMatch().Fielders) {
