@@ -1,5 +1,7 @@
 #include "engine/animation/player.h"
 
+#include <algorithm>
+
 #include "engine/animation/rig.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
@@ -12,27 +14,55 @@ constexpr float kTimeTolerance = 1e-4f;
 
 }  // namespace
 
+/// Every player that has been created, in the order created, so that the pass walks plain pointers. A player takes
+/// itself off as it is destroyed, and the list lets go of the players that outlive it, so neither is left pointing at
+/// the other.
 struct PlayerList {
     PlayerList() {
         OnPhase(Phase::Animation).Add([this] { AdvanceAll(); });
     }
+    PlayerList(const PlayerList&) = delete;
+    PlayerList& operator=(const PlayerList&) = delete;
+    ~PlayerList() {
+        for (Player* player : players) {
+            if (player) player->list_ = nullptr;
+        }
+    }
+
+    void Add(Player& player) {
+        players.push_back(&player);
+        player.list_ = this;
+    }
+
+    // Left as a gap, as a pass may be walking the list.
+    void Remove(const Player& player) {
+        const auto found = std::ranges::find(players, &player);
+        if (found == players.end()) return;
+        *found = nullptr;
+        hasGaps = true;
+    }
 
     void AdvanceAll() {
-        std::erase_if(players, [](const Ref<Player>& player) { return !player; });
+        if (std::exchange(hasGaps, false)) std::erase(players, nullptr);
         // By index, as a clip's event may create more players.
         for (std::size_t i = 0; i < players.size(); ++i) {
-            Player* player = players[i].Get();
+            Player* player = players[i];
             if (!player || !player->IsLive() || player->IsBeingDestroyed()) continue;
             const float seconds = player->useUnscaledTime ? Time::RealDelta() : Time::Delta();
             player->Guard("animation", [&] { player->Advance(seconds); });
         }
     }
 
-    std::vector<Ref<Player>> players;
+    std::vector<Player*> players;
+    bool hasGaps = false;
 };
 
+Player::~Player() {
+    if (list_) list_->Remove(*this);
+}
+
 void Player::OnCreate() {
-    PerRun<PlayerList>().players.emplace_back(this);
+    PerRun<PlayerList>().Add(*this);
 }
 
 Rig* Player::OwnRig() {

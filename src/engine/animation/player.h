@@ -7,12 +7,15 @@
 namespace wick::anim {
 
 class Rig;
+struct PlayerList;
 
 /// What the animator and the simple clip player share: one current clip, whose curves drive the node, whose motion
 /// drives the node's `Rig` if it has one, and whose events fire once a pass whether or not anything is drawn.
 /// All players advance together, between the frame's updates and its late updates.
 class Player : public Component {
 public:
+    ~Player() override;
+
     Event<const ClipEvent&> eventFired;
     bool useUnscaledTime = false;
 
@@ -36,6 +39,7 @@ private:
 
     void OnCreate() override;
 
+    PlayerList* list_ = nullptr;  // the one that advances this player, while both are there
     ClipRef clip_;
     Ref<Rig> rig_;
     float elapsed_ = 0;
