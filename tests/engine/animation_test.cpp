@@ -179,6 +179,19 @@ TEST_F(Animation, ANodeOnABoneFollowsEveryChangeOfWhatTheRigShows) {
         {"it is mirrored back", [&] { rig.SetMirrored(false); }, {1, 1, 0}},
         {"another replaces it", [&] { rig.Show(Wave(4), 0); }, {1, 0, 0}},
         {"the figure moves", [&] { node.SetPosition(kForward * 5); }, {1, 0, 5}},
+        {"it plays past its end, unread between",
+         [&] {
+             rig.Advance(0.75f);
+             rig.Advance(0.75f);
+         },
+         {1, 4, 5}},
+        {"it is held on its last frame", [&] { rig.Advance(1); }, {1, 4, 5}},
+        {"another fades in over it",
+         [&] {
+             rig.Show(Wave(0), 1);
+             rig.Advance(0.5f);
+         },
+         {1, 2, 5}},
     };
     EXPECT_EQ(ball.Position(), kRight + kForward) << "the bind pose";
     for (const auto& [change, make, expected] : cases) {

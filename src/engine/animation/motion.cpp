@@ -11,8 +11,7 @@ struct FramePair {
     float share;
 };
 
-FramePair FramesAround(float seconds, int frameCount) {
-    const float frame = std::clamp(seconds * kMotionRate, 0.0f, static_cast<float>(frameCount - 1));
+FramePair FramesAround(float frame, int frameCount) {
     const int before = static_cast<int>(frame);
     return {before, std::min(before + 1, frameCount - 1), frame - static_cast<float>(before)};
 }
@@ -34,12 +33,12 @@ JointPose Skeleton::BindPose(int bone) const {
 }
 
 JointPose Motion::JointAt(int bone, float seconds) const {
-    const auto [before, after, share] = FramesAround(seconds, FrameCount());
+    const auto [before, after, share] = FramesAround(FrameAt(seconds), FrameCount());
     return Blend(joints[before * boneCount + bone], joints[after * boneCount + bone], share);
 }
 
 RootPose Motion::RootAt(float seconds) const {
-    const auto [before, after, share] = FramesAround(seconds, FrameCount());
+    const auto [before, after, share] = FramesAround(FrameAt(seconds), FrameCount());
     return {LerpUnclamped(root[before].position, root[after].position, share),
             LerpUnclamped(root[before].yaw, root[after].yaw, share)};
 }

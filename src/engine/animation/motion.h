@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,11 @@ struct Motion {
 
     int FrameCount() const { return static_cast<int>(root.size()); }
     float Length() const { return static_cast<float>(FrameCount() - 1) / kMotionRate; }
+    /// Where `seconds` falls, in frames, held to the first and last: the joints and the root depend on nothing else.
+    float FrameAt(float seconds) const { return HeldFrame(seconds, FrameCount()); }
+    static float HeldFrame(float seconds, int frameCount) {
+        return std::clamp(seconds * kMotionRate, 0.0f, static_cast<float>(frameCount - 1));
+    }
     JointPose JointAt(int bone, float seconds) const;
     RootPose RootAt(float seconds) const;
 };

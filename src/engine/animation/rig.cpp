@@ -12,7 +12,9 @@ namespace wick::anim {
 Rig::Rig(std::shared_ptr<const Skeleton> skeleton)
     : skeleton_(std::move(skeleton)),
       bonePoses_(skeleton_->bones.size()),
-      boneIsCurrent_(skeleton_->bones.size(), false) {}
+      boneIsCurrent_(skeleton_->bones.size(), false) {
+    for (const Bone& bone : skeleton_->bones) parents_.push_back(bone.parent);
+}
 
 Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
     const int index = skeleton_->IndexOf(bone);
@@ -21,6 +23,7 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
     Node& attached = node().AddChild(std::move(name));
     attached.SetPoseSource([rig = Ref(this), &attached, index, offset] {
         if (!rig) return;
+        rig->attachedPosed_ = true;
         const JointPose pose = rig->BonePose(index) * JointPose{offset};
         attached.SetLocalPose({pose.position, pose.rotation, attached.LocalScale()});
     });
@@ -30,7 +33,14 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
 
 void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
     if (fadeSeconds <= 0) layers_.clear();
-    layers_.push_back({.motion = std::move(motion), .fadeSeconds = fadeSeconds});
+    const int frameCount = motion->FrameCount();
+    const float length = motion->Length();
+    const bool loops = motion->loops;
+    layers_.push_back({.motion = std::move(motion),
+                       .frameCount = frameCount,
+                       .length = length,
+                       .loops = loops,
+                       .fadeSeconds = fadeSeconds});
     pace = 1;
     PosesChanged();
 }
@@ -41,23 +51,29 @@ void Rig::SetMirrored(bool mirrored) {
 }
 
 void Rig::Advance(float seconds) {
+    // A pose depends only on each layer's frame and weight: a motion held on its last frame changes nothing.
+    bool changed = false;
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Layer& layer = layers_[i];
-        const float length = layer.motion->Length();
+        const float frameBefore = Motion::HeldFrame(layer.time, layer.frameCount);
+        const float weightBefore = layer.weight;
         layer.elapsed += seconds * pace;
         layer.faded += seconds;
-        layer.time = layer.motion->loops && length > 0 ? Repeat(layer.elapsed, length) : layer.elapsed;
+        layer.time = layer.loops && layer.length > 0 ? Repeat(layer.elapsed, layer.length) : layer.elapsed;
         layer.weight = layer.faded < layer.fadeSeconds ? SmoothStep(layer.faded / layer.fadeSeconds) : 1;
         if (layer.weight == 1) hidden = i;
+        changed =
+            changed || Motion::HeldFrame(layer.time, layer.frameCount) != frameBefore || layer.weight != weightBefore;
     }
     layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
-    PosesChanged();
+    if (changed || hidden > 0) PosesChanged();
 }
 
 void Rig::PosesChanged() {
     skinIsCurrent_ = false;
-    std::ranges::fill(boneIsCurrent_, false);
+    if (std::exchange(bonesKept_, false)) std::ranges::fill(boneIsCurrent_, false);
+    if (!std::exchange(attachedPosed_, false)) return;
     std::erase_if(attached_, [](const Ref<Node>& node) { return !node; });
     for (const Ref<Node>& node : attached_) node->PoseSourceChanged();
 }
@@ -75,9 +91,10 @@ JointPose Rig::LocalPose(int bone) const {
 
 JointPose Rig::BonePose(int bone) const {
     if (boneIsCurrent_[bone]) return bonePoses_[bone];
-    const int parent = skeleton_->bones[bone].parent;
+    const int parent = parents_[bone];
     bonePoses_[bone] = parent < 0 ? LocalPose(bone) : BonePose(parent) * LocalPose(bone);
     boneIsCurrent_[bone] = true;
+    bonesKept_ = true;
     return bonePoses_[bone];
 }
 

@@ -39,6 +39,10 @@ public:
 private:
     struct Layer {
         std::shared_ptr<const Motion> motion;
+        // The motion's, kept here so that advancing reads the layers alone.
+        int frameCount = 0;
+        float length = 0;
+        bool loops = false;
         float fadeSeconds = 0;
         float elapsed = 0;  // of the motion, at the paces it has been shown at
         float faded = 0;    // seconds since it began to show
@@ -48,17 +52,25 @@ private:
 
     JointPose LocalPose(int bone) const;
     /// What is on show has changed: every bone, and so every attached node, is worked out again when next asked for.
+    /// Advancing calls it only when some layer has moved to another frame or weight.
     void PosesChanged();
 
     std::shared_ptr<const Skeleton> skeleton_;
+    std::vector<int> parents_;   // of each bone, as in the skeleton, side by side for the walk up from a bone
     std::vector<Layer> layers_;  // oldest first
+    bool mirrored_ = false;
+    // What PosesChanged has to let go of. bonesKept_: some bone has been worked out since, so boneIsCurrent_ has a
+    // true in it. attachedPosed_: some attached node has asked for its bone since, and so may be current; while it is
+    // false every attached node is still stale from the last call, as a node is only made current through its pose
+    // source.
+    mutable bool bonesKept_ = false;
+    bool attachedPosed_ = false;
+    bool skinIsCurrent_ = false;
     std::vector<Ref<Node>> attached_;
     // Each bone in the rig's space, kept from the first time it is asked for until PosesChanged.
     mutable std::vector<JointPose> bonePoses_;
     mutable std::vector<char> boneIsCurrent_;
     std::vector<JointPose> skinPoses_;
-    bool skinIsCurrent_ = false;
-    bool mirrored_ = false;
 };
 
 }  // namespace wick::anim
