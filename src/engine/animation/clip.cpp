@@ -39,8 +39,9 @@ ClipRef Clip::Load(std::string_view path) {
 }
 
 void Clip::AddEvent(ClipEvent event) {
-    const auto after = std::ranges::upper_bound(events_, event.time, {}, &ClipEvent::time);
-    events_.insert(after, std::move(event));
+    const auto after = std::ranges::upper_bound(eventTimes_, event.time);
+    events_.insert(events_.begin() + (after - eventTimes_.begin()), event);
+    eventTimes_.insert(after, event.time);
 }
 
 Clip& Clip::Move(std::string path, const Curve<Vec3>& position) {
@@ -91,9 +92,9 @@ std::vector<ClipEvent> Clip::EventsBetween(float from, float to) const {
     std::vector<ClipEvent> passed;
     // From a pass early, for an event at the very end of one.
     for (int pass = std::max(passOf(from) - 1, 0); pass <= passOf(to); ++pass) {
-        for (const ClipEvent& event : events_) {
-            const float due = static_cast<float>(pass) * length + Clamp(event.time, 0.0f, length);
-            if (due > from && due <= to) passed.push_back(event);
+        for (std::size_t i = 0; i < eventTimes_.size(); ++i) {
+            const float due = static_cast<float>(pass) * length + Clamp(eventTimes_[i], 0.0f, length);
+            if (due > from && due <= to) passed.push_back(events_[i]);
         }
     }
     return passed;

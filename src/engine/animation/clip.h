@@ -39,7 +39,10 @@ public:
     static ClipRef Load(std::string_view path);
 
     void AddEvent(ClipEvent event);
-    void ClearEvents() { events_.clear(); }
+    void ClearEvents() {
+        events_.clear();
+        eventTimes_.clear();
+    }
     /// In time order.
     const std::vector<ClipEvent>& Events() const { return events_; }
 
@@ -75,6 +78,8 @@ private:
     Clip& AddTrack(Track track, float trackLength);
 
     std::vector<ClipEvent> events_;
+    // The times of events_, side by side, for the search that every player makes every frame.
+    std::vector<float> eventTimes_;
     std::vector<Track> tracks_;
 };
 
