@@ -1,7 +1,9 @@
 #include "engine/render/interpolated.h"
 
 #include <limits>
+#include <vector>
 
+#include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/node.h"
 
@@ -18,16 +20,42 @@ bool Continues(const Pose& from, const Pose& to) {
 
 }  // namespace
 
+/// Every Interpolated that has been created, in the order created, so that one handler walks plain pointers before
+/// each fixed step. An Interpolated takes itself off as it is destroyed, and the list lets go of those that outlive it,
+/// so neither is left pointing at the other.
+struct InterpolatedList {
+    InterpolatedList() {
+        OnPhase(Phase::BeforeFixedStep).Add([this] {
+            for (Interpolated* member : members) member->NoteStepStart();
+        });
+    }
+    InterpolatedList(const InterpolatedList&) = delete;
+    InterpolatedList& operator=(const InterpolatedList&) = delete;
+    ~InterpolatedList() {
+        for (Interpolated* member : members) member->list_ = nullptr;
+    }
+
+    std::vector<Interpolated*> members;
+};
+
 // Its update comes first, and so sees the pose that the steps left.
 Interpolated::Interpolated() {
     SetOrder(std::numeric_limits<int>::min());
 }
 
+// Nothing is destroyed while the list is walked: components go at the end of a frame.
+Interpolated::~Interpolated() {
+    if (list_) std::erase(list_->members, this);
+}
+
 void Interpolated::OnCreate() {
-    OnPhase(Phase::BeforeFixedStep).Add(this, [this] {
-        beforeStep_ = node().WorldPose();
-        stepped_ = true;
-    });
+    list_ = &PerRun<InterpolatedList>();
+    list_->members.push_back(this);
+}
+
+void Interpolated::NoteStepStart() {
+    beforeStep_ = node().WorldPose();
+    stepped_ = true;
 }
 
 void Interpolated::OnEnable() {
