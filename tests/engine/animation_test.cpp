@@ -265,6 +265,36 @@ TEST_F(Animation, ClipPlayerRunsItsQueueAndStopsOnTheLastPose) {
     EXPECT_EQ(arm.Position(), kUp);
 }
 
+TEST_F(Animation, ClipPlayerThatHasStoppedPlaysAgainWhenToldOrSwitchedBackOn) {
+    auto& player = AddListened<ClipPlayer>(std::vector{ClipWithEvents("Ping", 0.2f, false, {{0.2f, "ping"}})});
+    player.playAutomatically = true;
+    const struct {
+        const char* wake;
+        std::function<void()> make;
+    } cases[] = {
+        {"it is told to play", [&] { player.Play("Ping"); }},
+        {"the clip is queued", [&] { player.PlayQueued("Ping"); }},
+        {"it is switched off and on",
+         [&] {
+             player.SetEnabled(false);
+             player.SetEnabled(true);
+         }},
+        {"its node is switched off and on", [&] { node.SetActive(false).SetActive(true); }},
+        {"it is told to cross-fade", [&] { player.CrossFade("Ping"); }},
+    };
+    engine.StepSeconds(1);
+    EXPECT_EQ(heard, Names{"ping"}) << "the default plays by itself";
+    for (const auto& [wake, make] : cases) {
+        SCOPED_TRACE(wake);
+        heard.clear();
+        engine.StepSeconds(0.5f);
+        EXPECT_FALSE(player.IsPlaying());
+        make();
+        engine.StepSeconds(1);
+        EXPECT_EQ(heard, Names{"ping"});
+    }
+}
+
 TEST_F(Animation, ClipStartedByTheLastEventOfAnotherKeepsPlaying) {
     auto& player =
         node.Add<ClipPlayer>(std::vector{ClipWithEvents("One", 0.2f, false, {{0.2f, "over"}}), Clip::Make("Two", 1)});

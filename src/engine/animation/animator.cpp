@@ -30,7 +30,7 @@ void Animator::SetController(ControllerRef controller) {
     const ControllerRef before = std::exchange(controller_, std::move(controller));
     const std::vector<int> valuesBefore = std::exchange(values_, {});
     ParametersChanged();
-    if (!controller_) return OnDisable();
+    if (!controller_) return OnSwitchedOff();
 
     values_.resize(controller_->Parameters().size());
     for (std::size_t i = 0; i < valuesBefore.size(); ++i) SetInteger(before->Parameters()[i], valuesBefore[i]);
@@ -98,7 +98,7 @@ ClipRef Animator::CurrentClip() const {
     return controller_ ? Current().clip : nullptr;
 }
 
-void Animator::OnDisable() {
+void Animator::OnSwitchedOff() {
     std::ranges::fill(values_, 0);
     ParametersChanged();
     state_ = 0;

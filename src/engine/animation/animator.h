@@ -59,7 +59,7 @@ public:
 
 protected:
     void Advance(float seconds) override;
-    void OnDisable() override;
+    void OnSwitchedOff() override;
 
 private:
     const State& Current() const { return controller_->States()[state_]; }

@@ -48,6 +48,7 @@ void ClipPlayer::Stop() {
 bool ClipPlayer::Start(ClipRef next, float fadeSeconds) {
     if (!next) return false;
     Begin(next, fadeSeconds);
+    SetResting(false);
     // At once, so that a camera switched on in the same frame is not drawn where its last clip left it.
     if (fadeSeconds <= 0) next->Apply(node(), 0);
     playing_ = true;
@@ -55,14 +56,16 @@ bool ClipPlayer::Start(ClipRef next, float fadeSeconds) {
     return true;
 }
 
-void ClipPlayer::OnDisable() {
+void ClipPlayer::OnSwitchedOff() {
     Stop();
     justSwitchedOn_ = true;
+    SetResting(false);
 }
 
 void ClipPlayer::Advance(float seconds) {
     if (std::exchange(justSwitchedOn_, false) && playAutomatically) Play();
-    if (!playing_) return;
+    // Only Start and being switched off wake it again.
+    if (!playing_) return SetResting(true);
 
     PlayOn(seconds);
     if (!playing_ || Playing()->loops || Progress() < 1 || IsFading()) return;

@@ -43,7 +43,7 @@ public:
 
 protected:
     void Advance(float seconds) override;
-    void OnDisable() override;
+    void OnSwitchedOff() override;
 
 private:
     bool Start(ClipRef next, float fadeSeconds);

@@ -1,6 +1,6 @@
 #include "engine/animation/player.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/animation/rig.h"
 #include "engine/base/per_run.h"
@@ -14,10 +14,12 @@ constexpr float kTimeTolerance = 1e-4f;
 
 }  // namespace
 
-/// Every player that has been created, in the order created, so that the pass walks plain pointers. A player takes
-/// itself off as it is destroyed, and the list lets go of the players that outlive it, so neither is left pointing at
-/// the other.
+/// Every player that has been created, in the order created, so that the pass walks plain pointers and skips, by a
+/// flag beside each, the players that are not live or are resting. A player takes itself off as it is destroyed, and
+/// the list lets go of the players that outlive it, so neither is left pointing at the other.
 struct PlayerList {
+    enum Flag : uint8_t { kLive = 1, kResting = 2 };
+
     PlayerList() {
         OnPhase(Phase::Animation).Add([this] { AdvanceAll(); });
     }
@@ -30,30 +32,51 @@ struct PlayerList {
     }
 
     void Add(Player& player) {
-        players.push_back(&player);
         player.list_ = this;
+        player.place_ = players.size();
+        players.push_back(&player);
+        flags.push_back(0);
     }
 
     // Left as a gap, as a pass may be walking the list.
     void Remove(const Player& player) {
-        const auto found = std::ranges::find(players, &player);
-        if (found == players.end()) return;
-        *found = nullptr;
+        players[player.place_] = nullptr;
+        flags[player.place_] = 0;
         hasGaps = true;
     }
 
+    void Set(const Player& player, Flag flag, bool on) {
+        uint8_t& held = flags[player.place_];
+        held = on ? held | flag : held & ~flag;
+    }
+
     void AdvanceAll() {
-        if (std::exchange(hasGaps, false)) std::erase(players, nullptr);
+        if (std::exchange(hasGaps, false)) CloseGaps();
         // By index, as a clip's event may create more players.
         for (std::size_t i = 0; i < players.size(); ++i) {
+            if (flags[i] != kLive) continue;
             Player* player = players[i];
-            if (!player || !player->IsLive() || player->IsBeingDestroyed()) continue;
+            if (player->IsBeingDestroyed()) continue;
             const float seconds = player->useUnscaledTime ? Time::RealDelta() : Time::Delta();
             player->Guard("animation", [&] { player->Advance(seconds); });
         }
     }
 
+    void CloseGaps() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (!players[i]) continue;
+            players[kept] = players[i];
+            flags[kept] = flags[i];
+            players[kept]->place_ = kept;
+            ++kept;
+        }
+        players.resize(kept);
+        flags.resize(kept);
+    }
+
     std::vector<Player*> players;
+    std::vector<uint8_t> flags;  // for each player, kLive between its OnEnable and OnDisable, and kResting
     bool hasGaps = false;
 };
 
@@ -63,6 +86,19 @@ Player::~Player() {
 
 void Player::OnCreate() {
     PerRun<PlayerList>().Add(*this);
+}
+
+void Player::OnEnable() {
+    if (list_) list_->Set(*this, PlayerList::kLive, true);
+}
+
+void Player::OnDisable() {
+    if (list_) list_->Set(*this, PlayerList::kLive, false);
+    OnSwitchedOff();
+}
+
+void Player::SetResting(bool resting) {
+    if (list_) list_->Set(*this, PlayerList::kResting, resting);
 }
 
 Rig* Player::OwnRig() {

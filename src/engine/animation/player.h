@@ -11,7 +11,8 @@ struct PlayerList;
 
 /// What the animator and the simple clip player share: one current clip, whose curves drive the node, whose motion
 /// drives the node's `Rig` if it has one, and whose events fire once a pass whether or not anything is drawn.
-/// All players advance together, between the frame's updates and its late updates.
+/// All players advance together, between the frame's updates and its late updates, save those that are not live or
+/// that say they are resting.
 class Player : public Component {
 public:
     ~Player() override;
@@ -21,6 +22,11 @@ public:
 
 protected:
     virtual void Advance(float seconds) = 0;
+    /// When the player or its node is switched off, or about to be destroyed.
+    virtual void OnSwitchedOff() {}
+    /// Resting, Advance would do nothing, and is not called, until the player says otherwise: set it whenever what
+    /// Advance reads may have woken the player.
+    void SetResting(bool resting);
 
     /// Makes `clip`, which may be none, the current one, from its start.
     void Begin(ClipRef clip, float fadeSeconds);
@@ -38,8 +44,11 @@ private:
     friend struct PlayerList;
 
     void OnCreate() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
     PlayerList* list_ = nullptr;  // the one that advances this player, while both are there
+    std::size_t place_ = 0;       // in list_
     ClipRef clip_;
     Ref<Rig> rig_;
     float elapsed_ = 0;
