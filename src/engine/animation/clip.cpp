@@ -78,7 +78,7 @@ Clip& Clip::AddTrack(Track track, float trackLength) {
 
 void Clip::Apply(Node& owner, float seconds, float share) const {
     for (const Track& track : tracks_) {
-        const Ref<Node> target = track.path.empty() ? Ref<Node>(owner) : owner.FindChild(track.path);
+        Node* target = track.path.empty() ? &owner : owner.FindChild(track.path).Get();
         if (target) track.apply(*target, seconds, share);
     }
 }
