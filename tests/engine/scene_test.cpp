@@ -43,6 +43,11 @@ struct Ticker : Witness {
     }
 };
 
+struct Updater : Witness {
+    using Witness::Witness;
+    void OnUpdate() override { Note("update"); }
+};
+
 class Scene : public testing::Test {
 protected:
     std::string Told() { return std::exchange(story, ""); }
@@ -151,6 +156,23 @@ TEST_F(Scene, AStaleReferenceIsNoneAndUsingItEndsOnlyThatCallback) {
     engine.Step();
     EXPECT_EQ(Told(), "a.first b.first ");
     EXPECT_EQ(engine.TakeFaults(), 1);
+}
+
+TEST_F(Scene, AComponentThatHasGoneLeavesNoPlaceOnTheTickLists) {
+    Node::Create("a").Add<Updater>(story, "a.");
+    Node& b = Node::Create("b");
+    b.Add<Updater>(story, "b.");
+    engine.Step();
+    b.Destroy();
+    engine.Step();
+    EXPECT_EQ(Told(),
+              "a.create a.enable b.create b.enable a.first b.first a.update b.update a.update b.disable b.destroy ");
+
+    // A newcomer of the same kind is likely to be given the memory of the one that went.
+    Node::Create("c").Add<Updater>(story, "c.");
+    Told();
+    engine.Step(2);
+    EXPECT_EQ(Told(), "c.first a.update c.update a.update c.update ");
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldOrTheLocalPose) {

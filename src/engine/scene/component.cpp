@@ -21,6 +21,11 @@ std::string TypeName(const Component& component) {
 
 }  // namespace
 
+// The world's tick lists hold plain pointers, so a component that is on one takes itself off as it goes.
+Component::~Component() {
+    if (listed) World::Current().Delist(*this);
+}
+
 void Component::SetEnabled(bool on) {
     enabled = on;
     RefreshLive();

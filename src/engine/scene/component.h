@@ -27,6 +27,8 @@ public:
     void Destroy();
     bool IsBeingDestroyed() const { return doomed; }
 
+    ~Component() override;
+
     /// Lower orders get their first frame, updates and GUI events earlier; equals go by creation. 0 unless set.
     /// Set it in the constructor or while the scene is assembled.
     void SetOrder(int value) { order = value; }
@@ -85,14 +87,16 @@ private:
     void RefreshLive();
     void ReportFault(std::string_view what, const std::exception& error) const;
 
-    Node* owner = nullptr;
-    std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages;
-    uint64_t sequence = 0;
-    int order = 0;
+    // What the world's tick lists test and sort by comes first, so that it shares a cache line with the table of
+    // virtual functions that the tick then calls through.
     uint8_t declined = 0, listed = 0;  // a bit for each Tick
     bool enabled = true, live = false, doomed = false;
     bool assembled = false, createsLate = false, creating = false, created = false, started = false;
     bool hasRunRoutines = false;
+    int order = 0;
+    uint64_t sequence = 0;
+    Node* owner = nullptr;
+    std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages;
 };
 
 }  // namespace wick

@@ -13,6 +13,12 @@ World& World::Current() {
 
 World::~World() {
     scheduler.Clear();
+    for (TickList& list : ticks) {
+        for (Component* member : list.members) {
+            if (member) member->listed = 0;
+        }
+        list.members.clear();
+    }
     while (!roots.empty()) delete roots.back();
 }
 
@@ -44,12 +50,19 @@ void World::Enlist(Component& component) {
     for (int tick = 0; tick < Component::kTickKinds; ++tick) {
         if ((component.declined | component.listed) & 1 << tick) continue;
         component.listed |= 1 << tick;
-        ticks[tick].members.emplace_back(component);
+        ticks[tick].members.push_back(&component);
         ticks[tick].sorted = false;
     }
 }
 
-bool World::RunsEarlier(const Ref<Component>& a, const Ref<Component>& b) {
+void World::Delist(const Component& component) {
+    for (int tick = 0; tick < Component::kTickKinds; ++tick) {
+        if (!(component.listed & 1 << tick)) continue;
+        std::ranges::replace(ticks[tick].members, &component, nullptr);
+    }
+}
+
+bool World::RunsEarlier(const Component* a, const Component* b) {
     return std::tie(a->order, a->sequence) < std::tie(b->order, b->sequence);
 }
 
@@ -57,7 +70,7 @@ void World::RunFirstFrames() {
     while (!awaitingFirstFrame.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(awaitingFirstFrame, {});
         std::erase(batch, nullptr);
-        std::ranges::sort(batch, RunsEarlier);
+        std::ranges::sort(batch, RunsEarlier, &Ref<Component>::Get);
         for (const Ref<Component>& component : batch) {
             if (component->started || !component->live || component->doomed) continue;
             component->started = true;
@@ -71,7 +84,7 @@ void World::RunTick(Component::Tick tick, void (Component::*callback)(), const c
     RunFirstFrames();
     TickList& list = ticks[tick];
     const int bit = 1 << tick;
-    std::erase_if(list.members, [&](const Ref<Component>& member) {
+    std::erase_if(list.members, [&](Component* member) {
         if (member && member->live && !(member->declined & bit)) return false;
         if (member) member->listed &= ~bit;
         return true;
@@ -82,15 +95,17 @@ void World::RunTick(Component::Tick tick, void (Component::*callback)(), const c
     const std::string_view name = what;  // measured once, not once a member
     // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list may grow meanwhile.
     for (size_t i = 0, count = list.members.size(); i < count; ++i) {
-        Component& component = *list.members[i];
-        if (component.live && !component.doomed) component.Guard(name, [&] { (component.*callback)(); });
+        Component* component = list.members[i];
+        if (component && component->live && !component->doomed) {
+            component->Guard(name, [&] { (component->*callback)(); });
+        }
     }
 }
 
 std::vector<Ref<Component>> World::ActiveComponents() const {
     std::vector<Ref<Component>> components = FindComponents<Component>();
     std::erase_if(components, [](const Ref<Component>& c) { return !c->created || c->doomed; });
-    std::ranges::sort(components, RunsEarlier);
+    std::ranges::sort(components, RunsEarlier, &Ref<Component>::Get);
     return components;
 }
 

@@ -19,6 +19,8 @@ public:
     void Admit(Component& component);
     /// A component has become live: it is owed a first frame, or its ticks.
     void Enlist(Component& component);
+    /// A component on a tick list is going: its places are emptied, and dropped by the next tick.
+    void Delist(const Component& component);
 
     void RunFirstFrames();
     void RunFixedSteps() { RunTick(Component::kFixedSteps, &Component::OnFixedStep, "fixed step"); }
@@ -38,12 +40,14 @@ public:
     Scheduler scheduler;
 
 private:
+    // Plain pointers, so that a tick reads only the list and the components it calls: a member's `listed` bit says
+    // it is here, and its destructor empties its place (Delist).
     struct TickList {
-        std::vector<Ref<Component>> members;
+        std::vector<Component*> members;
         bool sorted = true;
     };
 
-    static bool RunsEarlier(const Ref<Component>& a, const Ref<Component>& b);
+    static bool RunsEarlier(const Component* a, const Component* b);
     void RunTick(Component::Tick tick, void (Component::*callback)(), const char* what);
     std::vector<Ref<Component>> ActiveComponents() const;
     void Retire(const std::vector<Component*>& components);
