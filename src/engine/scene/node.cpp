@@ -6,7 +6,7 @@
 
 namespace wick {
 
-Node::Node(std::string name, Node* parent) : name(std::move(name)), parent(parent) {
+Node::Node(std::string name, Node* parent) : parent(parent), name(std::move(name)) {
     Siblings().push_back(this);
     if (!parent) return;
     layer = parent->layer;
@@ -57,7 +57,9 @@ std::string Node::Path() const {
     return parent ? parent->Path() + "/" + name : name;
 }
 
+// Activity in the hierarchy always follows from activeSelf, so telling a node what it is already changes nothing.
 Node& Node::SetActive(bool active) {
+    if (active == activeSelf) return *this;
     activeSelf = active;
     RefreshActivity();
     return *this;
@@ -147,6 +149,7 @@ Node& Node::SetLocalScale(Vec3 scale) {
 
 void Node::SetPoseSource(std::function<void()> refresh) {
     poseSource = std::move(refresh);
+    hasPoseSource = static_cast<bool>(poseSource);
     MarkWorldPoseStale();
 }
 
@@ -156,7 +159,7 @@ void Node::MarkWorldPoseStale() {
 }
 
 const Pose& Node::WorkOutWorldPose() const {
-    if (poseSource) poseSource();
+    if (hasPoseSource) poseSource();
     world = parent ? parent->WorldPose() * local : local;
     worldIsCurrent = true;
     ++worldPoseCount;

@@ -157,19 +157,22 @@ private:
     void MarkWorldPoseStale();
     const Pose& WorkOutWorldPose() const;
 
-    std::string name, tag;
-    Pose local;
+    // What reading and moving poses and switching activity touch every frame comes first and together, so that it
+    // takes as few cache lines as it can; names and the pose source, which are seldom read, come last.
+    // The world pose is the parent's times the local one, valid while worldIsCurrent. A node is only made current after
+    // its parent, so a stale node has only stale descendants, and marking stops at the first that is stale already.
+    mutable bool worldIsCurrent = false;
+    bool activeSelf = true, activeInHierarchy = true, kept = false, doomed = false;
+    bool hasPoseSource = false;  // poseSource is set
+    mutable uint64_t worldPoseCount = 0;
+    mutable Pose world;
     Node* parent;
     std::vector<Node*> children;  // owned
+    Pose local;
     std::vector<std::unique_ptr<Component>> components;
-    std::function<void()> poseSource;
-    // The parent's world pose times the local one, valid while worldIsCurrent. A node is only made current after its
-    // parent, so a stale node has only stale descendants, and marking stops at the first that is stale already.
-    mutable Pose world;
-    mutable bool worldIsCurrent = false;
-    mutable uint64_t worldPoseCount = 0;
     int layer = 0;
-    bool activeSelf = true, activeInHierarchy = true, kept = false, doomed = false;
+    std::function<void()> poseSource;
+    std::string name, tag;
 };
 
 /// While one is open, new components are held back. When it closes, all are created in the order added, so each finds
