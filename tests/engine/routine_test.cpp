@@ -90,6 +90,23 @@ TEST_F(Routines, DoNotStartOnAHiddenNodeWhereDelayedCallsGoOn) {
     EXPECT_EQ(actor->said, "");
 }
 
+TEST_F(Routines, DelayedCallsKeepTheirTimesWhateverOrderTheyAreMadeIn) {
+    actor->CallAfter(1, [&] { actor->said += "late "; });
+    actor->CallAfter(0.1f, [&] {
+        actor->said += "early ";
+        actor->CallAfter(0.1f, [&] { actor->said += "from a call "; });
+    });
+    actor->CallAfter(0.5f, "cancelled", [&] { actor->said += "cancelled "; });
+    engine.StepSeconds(0.15f);
+    EXPECT_EQ(actor->said, "early ");
+    actor->CancelCall("cancelled");
+    EXPECT_FALSE(actor->IsCallPending("cancelled"));
+    engine.StepSeconds(0.15f);
+    EXPECT_EQ(actor->said, "early from a call ");
+    engine.StepSeconds(1);
+    EXPECT_EQ(actor->said, "early from a call late ");
+}
+
 TEST(Events, AHandlerMayChangeTheListDuringTheCall) {
     Event<int> event;
     int sum = 0;

@@ -133,13 +133,16 @@ void Scheduler::Resume(Wait::Kind kind) {
 }
 
 void Scheduler::Schedule(Component& owner, std::string name, float delay, float interval, std::function<void()> call) {
-    calls.push_back(std::make_shared<DelayedCall>(
-        DelayedCall{owner, std::move(name), Time::Now() + delay, interval, std::move(call)}));
+    const double due = Time::Now() + delay;
+    calls.push_back(std::make_shared<DelayedCall>(DelayedCall{owner, std::move(name), due, interval, std::move(call)}));
+    earliestDue = std::min(earliestDue, due);
 }
 
 void Scheduler::CancelCalls(const Component& owner, std::optional<std::string_view> name) {
     for (const auto& call : calls) {
-        if (Matches(*call, owner, name)) call->ended = true;
+        if (!Matches(*call, owner, name)) continue;
+        call->ended = true;
+        anyCancelled = true;
     }
 }
 
@@ -148,11 +151,13 @@ bool Scheduler::IsCallPending(const Component& owner, std::string_view name) con
 }
 
 void Scheduler::RunDueCalls() {
+    if (Time::Now() + kTimeSlack < earliestDue && !anyCancelled) return;
+    anyCancelled = false;
     std::vector<std::shared_ptr<DelayedCall>> due;
     for (const auto& call : calls) {
         if (Time::Now() + kTimeSlack >= call->due) due.push_back(call);
     }
-    std::ranges::stable_sort(due, {}, &DelayedCall::due);
+    if (due.size() > 1) std::ranges::stable_sort(due, {}, &DelayedCall::due);
 
     for (const auto& call : due) {
         if (call->ended || !call->owner) continue;
@@ -161,11 +166,15 @@ void Scheduler::RunDueCalls() {
         call->owner->Guard(call->name, call->call);
     }
     std::erase_if(calls, [](const auto& call) { return call->ended || !call->owner; });
+    earliestDue = kNever;
+    for (const auto& call : calls) earliestDue = std::min(earliestDue, call->due);
 }
 
 void Scheduler::Clear() {
     std::exchange(routines, {});
     std::exchange(calls, {});
+    earliestDue = kNever;
+    anyCancelled = false;
 }
 
 }  // namespace wick

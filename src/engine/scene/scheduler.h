@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ private:
 
     std::vector<std::shared_ptr<RunningRoutine>> routines;
     std::vector<std::shared_ptr<DelayedCall>> calls;
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // No call is due before this, so a frame before it reads none of them. Lowered by Schedule, worked out afresh by
+    // each pass over the calls. Nothing else moves a due time. A call whose owner has gone is dropped by the first pass
+    // at or after its due time, with whatever it holds.
+    double earliestDue = kNever;
+    bool anyCancelled = false;  // the next frame owes a pass, to drop the cancelled calls
 };
 
 }  // namespace wick
