@@ -65,7 +65,8 @@ private:
         auto list = entries ? std::make_shared<List>(*entries) : std::make_shared<List>();
         std::erase_if(*list, [](const Entry& entry) { return entry.Lapsed(); });
         change(*list);
-        entries = std::move(list);
+        // An emptied list goes altogether, so that calling it reads nothing but this pointer.
+        entries = list->empty() ? nullptr : std::move(list);
     }
 
     std::shared_ptr<const List> entries;
