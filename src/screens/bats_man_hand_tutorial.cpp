@@ -14,7 +14,6 @@
 #include "match/roles.h"
 #include "menus/pop_up_manager.h"
 #include "menus/utility.h"
-#include "screens/show.h"
 #include "screens/touch_area.h"
 
 namespace wick::game {
@@ -66,7 +65,7 @@ bool BatsManHandTutorial::IsTeaching() const {
 
 void BatsManHandTutorial::OnUpdate() {
     // Its hints lie above the menus, so they step aside for the pause menu.
-    Show(*cam, !PopUpManager::IsPauseMenuActive());
+    cam->SetActive(!PopUpManager::IsPauseMenuActive());
     if (!cam->IsActive()) return;
 
     const InGamecontroller& match = TheMatch();
@@ -119,7 +118,7 @@ void BatsManHandTutorial::AnswerTapHint(bool left) {
 void BatsManHandTutorial::UpdateHints() {
     UpdateMovementHint();
 
-    Show(*LoftTut, IsTeaching() && StartLoftTut);
+    LoftTut->SetActive(IsTeaching() && StartLoftTut);
     if (LoftTut->IsActive()) {
         HoldMatch(kLoft);
         Utility::SetTimeScale(0);
@@ -132,7 +131,7 @@ void BatsManHandTutorial::UpdateHints() {
 }
 
 void BatsManHandTutorial::UpdateMovementHint() {
-    Show(*MovementTut, IsTeaching() && startMovTut);
+    MovementTut->SetActive(IsTeaching() && startMovTut);
     if (!MovementTut->IsActive()) return;
     HoldMatch(kMovement);
     Utility::SetTimeScale(0);
@@ -212,8 +211,8 @@ void BatsManHandTutorial::HoldMatch(int text) {
 void BatsManHandTutorial::ReleaseMatch() {
     Prefs::SetInt(kHoldingKey, 0);
     Utility::SetTimeScale(1);
-    Show(*HandTutorial, false);
-    Show(*TextHolder, false);
+    HandTutorial->SetActive(false);
+    TextHolder->SetActive(false);
 }
 
 void BatsManHandTutorial::CountStep() {
@@ -234,7 +233,7 @@ void BatsManHandTutorial::CloseShotHint() {
 // A hint left pending would hold the match for good.
 void BatsManHandTutorial::Finish() {
     StartTutorial = ReadyToball = startMovTut = StartLoftTut = false;
-    for (const Ref<Node>& hint : {MovementTut, LoftTut, HandTutorial, TapImage, TextHolder}) Show(*hint, false);
+    for (const Ref<Node>& hint : {MovementTut, LoftTut, HandTutorial, TapImage, TextHolder}) hint->SetActive(false);
     Prefs::SetInt(kHoldingKey, 0);
 }
 

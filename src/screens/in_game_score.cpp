@@ -16,7 +16,6 @@
 #include "presentation/camera_manager.h"
 #include "screens/bats_man_hand_tutorial.h"
 #include "screens/match_screen.h"
-#include "screens/show.h"
 
 namespace wick::game {
 namespace {
@@ -101,9 +100,9 @@ void InGameScore::OnUpdate() {
         UpdatePlayerData(*match);
     } else {
         ShowBatsmanTimingSlider(false);
-        Show(*m_panel, false);
+        m_panel->SetActive(false);
     }
-    Show(*m_readyImage, match && match->currentState == INGAME_STATES::SHOW_PITCH);
+    m_readyImage->SetActive(match && match->currentState == INGAME_STATES::SHOW_PITCH);
     if (match) UpdateRunButton(*match);
 }
 
@@ -115,7 +114,7 @@ bool InGameScore::IsFTUEScreenEnabled() {
 
 void InGameScore::UpdateTutorialPanel() {
     if (!IsFTUEScreenEnabled()) {
-        Show(*m_TutorialPanel, false);
+        m_TutorialPanel->SetActive(false);
     } else if (!m_TutorialPanel->IsActive()) {
         const bool batting = TheMatch().currentState == INGAME_STATES::TUTORIAL_BATTING;
         FirebaseAnalyticsManager::SharedInstance()->SendAnalyticEvent_TutorialBegin(batting ? "bat" : "ball");
@@ -128,7 +127,7 @@ void InGameScore::UpdateTutorialPanel() {
 void InGameScore::UpdateBattingControls() {
     const Ref<BatsmanScript> striker = BatsmanScript::SharedInstance();
     const bool mayMove = striker && striker->isBattingPos && !PopUpManager::IsPauseMenuActive();
-    Show(*m_battingControls, mayMove);
+    m_battingControls->SetActive(mayMove);
     if (mayMove) striker->SlidePlayerHere();
 }
 
@@ -199,7 +198,7 @@ void InGameScore::ShowFieldName(const InGamecontroller& match) {
 }
 
 void InGameScore::ShowBatsmanTimingSlider(bool /*show*/) {
-    Show(m_BatsmanTimingSlider->node(), false);
+    m_BatsmanTimingSlider->node().SetActive(false);
 }
 
 void InGameScore::Initialize() {
@@ -210,13 +209,13 @@ void InGameScore::Initialize() {
 // that is already on show is hidden only while its toggle changes.
 
 void InGameScore::DisableLoft() {
-    Show(*m_LoftButton, false);
+    m_LoftButton->SetActive(false);
     m_lofttoggle->SetOn(false);
 }
 
 void InGameScore::EnableLoft() {
     const Ref<BatsManHandTutorial> lesson = BatsManHandTutorial::Instance();
-    if (!lesson || !lesson->StartTutorial) Show(*m_LoftButton, true);
+    if (!lesson || !lesson->StartTutorial) m_LoftButton->SetActive(true);
 }
 
 void InGameScore::ShowRunButton() {
@@ -230,7 +229,7 @@ void InGameScore::ShowRunButton() {
 
 void InGameScore::DisableRun() {
     if (m_runToggle->IsOn()) Log::Info("DisableRun");
-    Show(*m_RunButton, false);
+    m_RunButton->SetActive(false);
     m_runToggle->SetOn(false);
     if (!TheMatch().isPlayerBatting) return;
 
@@ -249,25 +248,25 @@ void InGameScore::EnableBowlingSide() {
 }
 
 void InGameScore::DisableBowlingSide() {
-    Show(*m_BowlingSideButton, false);
+    m_BowlingSideButton->SetActive(false);
 }
 
 void InGameScore::HandleFieldingButtons(bool show) {
-    for (const Ref<Node>& part : {m_FieldingPanel, m_fieldingLeftButton, m_fieldingRightButton}) Show(*part, show);
-    Show(m_fieldingType->node(), show);
+    for (const Ref<Node>& part : {m_FieldingPanel, m_fieldingLeftButton, m_fieldingRightButton}) part->SetActive(show);
+    m_fieldingType->node().SetActive(show);
 }
 
 void InGameScore::EnableBattingPowerup(int index, bool show) {
-    Show(*m_BattingPowerups.at(index), show);
+    m_BattingPowerups.at(index)->SetActive(show);
 }
 
 void InGameScore::EnableBowlingPowerup(int index, bool show) {
-    Show(*m_BowlingPowerups.at(index), show);
+    m_BowlingPowerups.at(index)->SetActive(show);
 }
 
 void InGameScore::DisableAllPowerups() {
-    for (const Ref<Node>& button : m_BattingPowerups) Show(*button, false);
-    for (const Ref<Node>& button : m_BowlingPowerups) Show(*button, false);
+    for (const Ref<Node>& button : m_BattingPowerups) button->SetActive(false);
+    for (const Ref<Node>& button : m_BowlingPowerups) button->SetActive(false);
 }
 
 void InGameScore::StartUmpireDecisionAnimation() {
