@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/animation/motion.h"
 #include "engine/base/per_run.h"
@@ -40,8 +41,9 @@ ClipRef Clip::Load(std::string_view path) {
 
 void Clip::AddEvent(ClipEvent event) {
     const auto after = std::ranges::upper_bound(eventTimes_, event.time);
-    events_.insert(events_.begin() + (after - eventTimes_.begin()), event);
-    eventTimes_.insert(after, event.time);
+    const float time = event.time;
+    events_.insert(events_.begin() + (after - eventTimes_.begin()), std::move(event));
+    eventTimes_.insert(after, time);
 }
 
 Clip& Clip::Move(std::string path, const Curve<Vec3>& position) {

@@ -173,7 +173,7 @@ void World::Move(Body& body, Collider& probe) {
     for (const Entry& entry : m_colliders) {
         if (!body.detectCollisions || entry.isTrigger || entry.node == &body.node()) continue;
         surfaces.push_back({entry.shape, entry.collider->material});
-        solids.push_back(entry.collider);
+        solids.emplace_back(entry.collider);
     }
 
     body.ApplyForces();
@@ -231,7 +231,7 @@ void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
     for (const std::size_t i : Triggers(probeIsSphere)) {
         const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
         if (collider == &probe || !shape.MayTouch(own.centre, reach)) continue;
-        if (shape.Touches(own.centre, reach)) around.push_back(collider);
+        if (shape.Touches(own.centre, reach)) around.emplace_back(collider);
     }
 
     // A copy, made only once a trigger has been left: exit listeners switch triggers off, which takes them out of the
