@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "support/engine/test_engine.h"
 
@@ -15,7 +16,13 @@ std::array<uint32_t, 10> Bits(const Pose& pose) {
 }
 
 // Two figures, alike in every bit, given the same turns: one through kept turns, one always worked out.
-struct KeptTurns : testing::Test {
+struct TwinFigures : testing::Test {
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool isWorkedOut;
+    };
+
     // A tenth of the way round to face the point, as a fielder turns each step.
     static void Turn(Node& figure, Vec3 point) {
         const Vec3 towards = (point - figure.Position()).WithY(0);
@@ -23,6 +30,31 @@ struct KeptTurns : testing::Test {
     }
     static void Face(Node& figure, Vec3 point) { figure.LookAt(point.WithY(figure.Position().y)); }
 
+    // After each change, the turn from the same bits as the one before it is the kept one, and the turn after the
+    // change is worked out exactly when the case says; either way both figures end alike.
+    void Expect(std::span<const Case> cases, const std::function<void()>& turnBoth) {
+        turnBoth();
+        for (const auto& [change, make, isWorkedOut] : cases) {
+            SCOPED_TRACE(change);
+            turnBoth();
+            make();
+            worked = 0;
+            turnBoth();
+            EXPECT_EQ(Bits(kept.WorldPose()), Bits(always.WorldPose()));
+            EXPECT_EQ(worked > 0, isWorkedOut);
+        }
+    }
+
+    test::TestEngine engine;
+    Node& keptBase = Node::Create("kept base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
+    Node& alwaysBase = Node::Create("always base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
+    Node& kept = keptBase.AddChild("kept", {3, 0, 1});
+    Node& always = alwaysBase.AddChild("always", {3, 0, 1});
+    int worked = 0;
+};
+
+// Facing a point square, then easing round to it, each as its own kept turn.
+struct KeptTurns : TwinFigures {
     void TurnBoth() {
         facing.Towards(kept, point, [&] {
             ++worked;
@@ -36,22 +68,12 @@ struct KeptTurns : testing::Test {
         Turn(always, point);
     }
 
-    test::TestEngine engine;
-    Node& keptBase = Node::Create("kept base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
-    Node& alwaysBase = Node::Create("always base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
-    Node& kept = keptBase.AddChild("kept", {3, 0, 1});
-    Node& always = alwaysBase.AddChild("always", {3, 0, 1});
     Vec3 point{-4, 1, 9};
     KeptTurn facing, turning;
-    int worked = 0;
 };
 
 TEST_F(KeptTurns, AKeptTurnIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChange) {
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isWorkedOut;
-    } cases[] = {
+    const Case cases[] = {
         {"nothing", [] {}, false},
         {"the point moves", [&] { point.x += 0.5f; }, true},
         {"the figure moves", [&] { kept.Translate(kRight), always.Translate(kRight); }, true},
@@ -60,21 +82,12 @@ TEST_F(KeptTurns, AKeptTurnIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChange) {
         {"the figure becomes a root", [&] { kept.SetParent({}), always.SetParent({}); }, true},
         {"nothing again", [] {}, false},
     };
-    TurnBoth();
-    for (const auto& [change, make, isWorkedOut] : cases) {
-        SCOPED_TRACE(change);
-        TurnBoth();  // the second of two turns from the same bits is the kept one
-        make();
-        worked = 0;
-        TurnBoth();
-        EXPECT_EQ(Bits(kept.WorldPose()), Bits(always.WorldPose()));
-        EXPECT_EQ(worked > 0, isWorkedOut);
-    }
+    Expect(cases, [&] { TurnBoth(); });
 }
 
 // A step that faces one point square and then eases round to another, made as one kept turn, against the same two
 // turns always worked out.
-struct KeptStepTurns : testing::Test {
+struct KeptStepTurns : TwinFigures {
     struct Aim {
         Vec3 faced;
         Vec3 eased;
@@ -87,31 +100,21 @@ struct KeptStepTurns : testing::Test {
                       .turns = (faces ? 1u : 0u) | (eases ? 2u : 0u)};
         step.Towards(kept, aim, [&] {
             ++worked;
-            if (faces) KeptTurns::Face(kept, faced);
-            if (eases) KeptTurns::Turn(kept, eased);
+            if (faces) Face(kept, faced);
+            if (eases) Turn(kept, eased);
         });
-        if (faces) KeptTurns::Face(always, faced);
-        if (eases) KeptTurns::Turn(always, eased);
+        if (faces) Face(always, faced);
+        if (eases) Turn(always, eased);
     }
 
-    test::TestEngine engine;
-    Node& keptBase = Node::Create("kept base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
-    Node& alwaysBase = Node::Create("always base").SetPosition({1, 0, 2}).SetEuler({0, 30, 0});
-    Node& kept = keptBase.AddChild("kept", {3, 0, 1});
-    Node& always = alwaysBase.AddChild("always", {3, 0, 1});
     Vec3 faced{-4, 1, 9};
     Vec3 eased{-4, 1, 9};
     bool faces = true, eases = true;
     KeptTurnOf<Aim> step;
-    int worked = 0;
 };
 
 TEST_F(KeptStepTurns, AKeptStepIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChange) {
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isWorkedOut;
-    } cases[] = {
+    const Case cases[] = {
         {"nothing", [] {}, false},
         {"the faced point moves", [&] { faced.z += 0.5f; }, true},
         {"the eased point moves", [&] { eased.x -= 2; }, true},
@@ -123,16 +126,7 @@ TEST_F(KeptStepTurns, AKeptStepIsTheOneWorkedOutAndIsWorkedOutAgainAfterAnyChang
         {"the parent turns", [&] { keptBase.Rotate(kUp * 5), alwaysBase.Rotate(kUp * 5); }, true},
         {"nothing again", [] {}, false},
     };
-    Step();
-    for (const auto& [change, make, isWorkedOut] : cases) {
-        SCOPED_TRACE(change);
-        Step();  // the second of two steps from the same bits is the kept one
-        make();
-        worked = 0;
-        Step();
-        EXPECT_EQ(Bits(kept.WorldPose()), Bits(always.WorldPose()));
-        EXPECT_EQ(worked > 0, isWorkedOut);
-    }
+    Expect(cases, [&] { Step(); });
 }
 
 }  // namespace
