@@ -21,6 +21,9 @@ struct Pool {
 
     std::mutex mutex;
     std::vector<std::function<void()>> posted;
+    // Whether `posted` holds anything, so that a frame with nothing posted takes no lock. Set under the lock by Post,
+    // cleared under it by RunPosted; an action posted meanwhile is seen by the next frame, as it would be anyway.
+    std::atomic<bool> anyPosted = false;
     std::list<Worker> workers;
     bool quitting = false;
 };
@@ -54,6 +57,7 @@ void Threads::Post(std::function<void()> action) {
     Pool& pool = PerRun<Pool>();
     const std::lock_guard lock(pool.mutex);
     pool.posted.push_back(std::move(action));
+    pool.anyPosted.store(true, std::memory_order_release);
 }
 
 bool Threads::IsMainThread() {
@@ -62,8 +66,10 @@ bool Threads::IsMainThread() {
 
 void Threads::RunPosted() {
     Pool& pool = PerRun<Pool>();
+    if (!pool.anyPosted.load(std::memory_order_acquire)) return;
     std::unique_lock lock(pool.mutex);
     const std::vector<std::function<void()>> actions = std::exchange(pool.posted, {});
+    pool.anyPosted.store(false, std::memory_order_relaxed);
     lock.unlock();
     for (const auto& action : actions) Guarded("a posted action", action);
 }
