@@ -12,6 +12,7 @@
 #include "core/game_states.h"
 #include "core/group_table.h"
 #include "core/player_details.h"
+#include "core/stored_keys.h"
 #include "engine/engine.h"
 
 namespace wick::game {
@@ -460,9 +461,11 @@ private:
     bool SlideBannerOut();
     void SlideBannerBack(bool& showing);
 
-    // The started flag's key, which InGame reads every frame: made again only once DataPrefix is no longer the prefix
-    // that it was made from.
-    std::string startedKeyPrefix, startedKey;
+    // The two settings that InGame reads on every GUI event. The started flag's key is made again only once
+    // DataPrefix is no longer the prefix that it was made from.
+    PrefsInt showingHandTutorial{key::kShowingHandTutorial};
+    std::string startedKeyPrefix;
+    PrefsInt started{""};
 };
 
 }  // namespace wick::game

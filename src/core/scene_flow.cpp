@@ -71,12 +71,12 @@ void GameManager::HideHomeScreen() {
 
 void GameManager::InGame() {
     const auto match = InGamecontroller::SharedInstance();
-    if (match && Prefs::GetInt("ShowingHandTutorial") == 0) match->UpdateState();
-    if (startedKey.empty() || startedKeyPrefix != DataPrefix) {
+    if (match && showingHandTutorial.Get() == 0) match->UpdateState();
+    if (started.Key().empty() || startedKeyPrefix != DataPrefix) {
         startedKeyPrefix = DataPrefix;
-        startedKey = Key(SavedMatchPrefs::kStarted);
+        started = PrefsInt(Key(SavedMatchPrefs::kStarted));
     }
-    if (Prefs::GetInt(startedKey) == 0) Prefs::SetInt(startedKey, 1);
+    if (started.Get() == 0) started.Set(1);
 }
 
 void GameManager::GoToMainMenuScene() {

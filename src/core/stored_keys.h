@@ -10,6 +10,7 @@ inline constexpr char kLegacyCoins[] = "Initial_coin";
 inline constexpr char kTotalRuns[] = "Total_Runs";
 inline constexpr char kLevel[] = "Total_level";
 inline constexpr char kControls[] = "controlCount";
+inline constexpr char kShowingHandTutorial[] = "ShowingHandTutorial";  // while it is 1, the match does not tick
 
 inline constexpr char kFirstStart[] = "GameFirstStart";  // 1 until the first daily bonus is claimed
 inline constexpr char kBonusDay[] = "TempCurrentDate";

@@ -20,7 +20,6 @@ namespace wick::game {
 namespace {
 
 constexpr char kStepsKey[] = "NoOfTutorialBallsHit";
-constexpr char kHoldingKey[] = "ShowingHandTutorial";  // while it is 1, the match does not tick
 constexpr char kShotEvent[] = "Desired_Shot_Direction";
 constexpr float kBeat = 0.05f;       // seconds of play between one hint and the next
 constexpr float kFullLength = 7.6f;  // metres from the batsman; a ball that pitches nearer is to be driven
@@ -52,7 +51,7 @@ void BatsManHandTutorial::OnCreate() {
 void BatsManHandTutorial::OnFirstFrame() {
     touchAreas = {LoftButton->Get<TouchArea>(), LeftButton->Get<TouchArea>(), RightButton->Get<TouchArea>()};
     NoOfTimeToShow = Prefs::GetInt(kStepsKey);
-    Prefs::SetInt(kHoldingKey, 0);
+    holdingMatch.Set(0);
 }
 
 void BatsManHandTutorial::OnPause(bool paused) {
@@ -205,11 +204,11 @@ void BatsManHandTutorial::UpdateCoolDown() {
 void BatsManHandTutorial::HoldMatch(int text) {
     TextHolder->SetActive(true);
     textTut->text = TextToShow.at(text);
-    Prefs::SetInt(kHoldingKey, 1);
+    holdingMatch.Set(1);
 }
 
 void BatsManHandTutorial::ReleaseMatch() {
-    Prefs::SetInt(kHoldingKey, 0);
+    holdingMatch.Set(0);
     Utility::SetTimeScale(1);
     HandTutorial->SetActive(false);
     TextHolder->SetActive(false);
@@ -234,7 +233,7 @@ void BatsManHandTutorial::CloseShotHint() {
 void BatsManHandTutorial::Finish() {
     StartTutorial = ReadyToball = startMovTut = StartLoftTut = false;
     for (const Ref<Node>& hint : {MovementTut, LoftTut, HandTutorial, TapImage, TextHolder}) hint->SetActive(false);
-    Prefs::SetInt(kHoldingKey, 0);
+    holdingMatch.Set(0);
 }
 
 void BatsManHandTutorial::SendLessonEvent(const std::string& name) const {

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/stored_keys.h"
 #include "engine/scene/node.h"
+#include "engine/storage/prefs.h"
 
 namespace wick::anim {
 class Animator;
@@ -79,6 +81,9 @@ private:
     // The swipe hint stays for a while, whatever the player does.
     bool DoneSecondTut = false, CoolDownToSelectShot = false, PassedLastFatue = false;
     float DelayTime = 0;
+    // 1 while a hint holds the match. Written on every frame that the lesson looks at, so through a copy that knows
+    // when it already holds the value.
+    PrefsInt holdingMatch{key::kShowingHandTutorial};
 };
 
 }  // namespace wick::game

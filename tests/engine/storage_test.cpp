@@ -47,6 +47,41 @@ TEST(Prefs, ReachTheDiskUnaskedAndAreNotRewrittenWithoutAChange) {
     EXPECT_EQ(StoredCoins(engine.DataFolder()), -1);
 }
 
+// A copy that missed one of these would answer with a value the settings no longer hold.
+TEST(Prefs, ACopyOfOneSettingAnswersAsTheSettingsDoAfterEveryKindOfChange) {
+    TestEngine engine;
+    PrefsInt coins("coins");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int expected;
+    } steps[] = {
+        {"none yet", [] {}, -1},
+        {"set", [] { Prefs::SetInt("coins", 5); }, 5},
+        {"another key set", [] { Prefs::SetInt("gems", 9); }, 5},
+        {"set through the copy", [&] { coins.Set(6); }, 6},
+        {"set as another kind", [] { Prefs::SetString("coins", "many"); }, -1},
+        {"set through the copy over another kind", [&] { coins.Set(7); }, 7},
+        {"deleted", [] { Prefs::DeleteKey("coins"); }, -1},
+        {"set again", [] { Prefs::SetInt("coins", 8); }, 8},
+        {"all deleted", [] { Prefs::DeleteAll(); }, -1},
+        {"set before a restart", [] { Prefs::SetInt("coins", 3); }, 3},
+        {"restarted", [&] { engine.Restart(); }, 3},
+        {"changed in the file between runs",
+         [&] {
+             engine.Restart(
+                 [&] { ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / "prefs.json", R"({"int": {"coins": 4}})")); });
+         },
+         4},
+    };
+    for (const auto& [change, make, expected] : steps) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(coins.Get(-1), expected);
+        EXPECT_EQ(coins.Get(-1), Prefs::GetInt("coins", -1));
+    }
+}
+
 // The store is hashed, and its order must not reach the file: the same settings always make the same file.
 TEST(Prefs, AreWrittenInTheOrderOfTheirNamesWhateverOrderTheyWereSetIn) {
     TestEngine engine;

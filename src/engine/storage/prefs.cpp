@@ -28,13 +28,23 @@ using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 constexpr const char* kSections[] = {"int", "float", "string"};  // in the order of Value's kinds
 constexpr double kLongestUnsaved = 0.5;                          // seconds
 
+// Not per run, so that a copy taken in an earlier run never passes for current: making and ending a run's store
+// count as changes too.
+uint64_t changeCount = 1;
+
 struct Store {
     Values values;
     std::optional<BackgroundWriter> writer;
     std::optional<double> changedAt;
     bool saveAsked = false;
 
+    Store() { ++changeCount; }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() { ++changeCount; }
+
     void NoteChange() {
+        ++changeCount;
         if (!changedAt) changedAt = Time::RealNow();
     }
 };
@@ -175,6 +185,7 @@ void Prefs::Open(const fs::path& file) {
         store.NoteChange();
     }
     store.values = values.value_or(Values{});
+    ++changeCount;
     store.writer.emplace(file);
     HandToWriter(store);
 }
@@ -184,6 +195,24 @@ void Prefs::EndFrame() {
     Store& store = TheStore();
     const bool asked = std::exchange(store.saveAsked, false);
     if (store.changedAt && (asked || Time::RealNow() - *store.changedAt >= kLongestUnsaved)) HandToWriter(store);
+}
+
+uint64_t Prefs::Changes() {
+    return changeCount;
+}
+
+int PrefsInt::Get(int fallback) const {
+    if (seen != changeCount) {
+        const int* value = Find<int>(key);
+        held = value ? std::optional(*value) : std::nullopt;
+        seen = changeCount;
+    }
+    return held.value_or(fallback);
+}
+
+void PrefsInt::Set(int value) {
+    Get();
+    if (held != value) Prefs::SetInt(key, value);
 }
 
 void Prefs::SaveAndWait() {

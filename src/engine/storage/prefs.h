@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,26 @@ struct Prefs {
     static void Open(const std::filesystem::path& file);
     static void EndFrame();
     static void SaveAndWait();
+
+    /// Goes up with every change to any setting, in any run of the game in this process, and never repeats.
+    static uint64_t Changes();
+};
+
+/// An int setting that is read on every frame. It answers from its copy, which it looks up again only after some
+/// setting has changed (Prefs::Changes), so that it always answers as Prefs::GetInt would.
+class PrefsInt {
+public:
+    explicit PrefsInt(std::string key) : key(std::move(key)) {}
+
+    const std::string& Key() const { return key; }
+    int Get(int fallback = 0) const;
+    /// As Prefs::SetInt, which leaves a setting that already holds `value` alone.
+    void Set(int value);
+
+private:
+    std::string key;
+    mutable uint64_t seen = 0;        // the Changes that `held` was looked up at; none are 0
+    mutable std::optional<int> held;  // none while the key is missing or holds another kind
 };
 
 }  // namespace wick
