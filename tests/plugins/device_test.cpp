@@ -99,6 +99,27 @@ TEST_F(Device, ALocalNotificationSurvivesARestartAndShowsWhenDueUnlessCancelled)
     EXPECT_FALSE(Shows("Toast"));
 }
 
+TEST_F(Device, EachLocalNotificationShowsAtItsOwnTimeWhateverOrderTheyWereScheduledOrCancelledIn) {
+    Start();
+    for (const auto& [id, seconds] : {std::pair{1, 120}, {2, 30}, {3, 60}}) {
+        PushNotificationData notification("payload", true);
+        notification.pnid = id;
+        notification.message = "Reminder " + ToText(id);
+        VKPushNotification::ScheduleLocalNotification(notification, seconds * 1000);
+    }
+    VKPushNotification::CancelLocalNotification(3);
+    Clock::AdvanceVirtual(30);
+    engine.Step(3);
+    EXPECT_TRUE(Shows("Reminder 2"));
+    engine.StepSeconds(4);
+    Clock::AdvanceVirtual(30);
+    engine.Step(3);
+    EXPECT_FALSE(Shows("Toast"));
+    Clock::AdvanceVirtual(60);
+    engine.Step(3);
+    EXPECT_TRUE(Shows("Reminder 1"));
+}
+
 TEST_F(Device, TheNotificationThatBringsThePlayerBackIsHandedOverOnce) {
     Start();
     std::vector<VKPushNotification::Payloads> opened;

@@ -29,6 +29,7 @@ public:
         entries =
             plugins::JsonHelper::DeserializeObject<Entries>(DeviceRecord()[kScheduleKey].Dump()).value_or(entries);
         RemoveIf(IsDue);
+        FindEarliestDue();
     }
 
     void Add(const Scheduled& entry) {
@@ -41,7 +42,9 @@ public:
     }
     void DropDue() { RemoveIf(IsDue); }
     void ShowNextDue() {
+        if (entries.empty()) return;
         const std::int64_t now = Clock::UtcNow().millis;  // once a frame, not once an entry
+        if (now < earliestDue) return;
         const auto due = std::ranges::find_if(entries, [now](const Scheduled& entry) { return IsDueAt(entry, now); });
         if (due == entries.end()) return;
         ShowToast(due->text, true);
@@ -56,9 +59,19 @@ private:
     void RemoveIf(const std::function<bool(const Scheduled&)>& matches) {
         if (std::erase_if(entries, matches) > 0) Store();
     }
-    void Store() const { DeviceRecord().Set(kScheduleKey, ToJson(entries)); }
+    // Every change to the entries is stored, so this is where the earliest due time is worked out again.
+    void Store() {
+        DeviceRecord().Set(kScheduleKey, ToJson(entries));
+        FindEarliestDue();
+    }
+    void FindEarliestDue() {
+        if (!entries.empty()) earliestDue = std::ranges::min(entries, {}, &Scheduled::dueMillis).dueMillis;
+    }
 
     Entries entries;
+    // The earliest of the entries' due times, so that a frame before it reads none of them. Meaningless while there
+    // are no entries.
+    std::int64_t earliestDue = 0;
 };
 
 void ScheduleLocalNotification(Arguments arguments) {
