@@ -15,7 +15,8 @@ class Node;
 
 /// A piece of behaviour on a node. Override the callbacks that you need; there is never a base version to call.
 /// A constructor only takes values: the node is not there until OnCreate.
-class Component : public Tracked {
+/// Each starts a cache line, so that a tick reads the table of virtual functions, the flags and the node from one.
+class alignas(64) Component : public Tracked {
 public:
     Node& node() const { return *owner; }
 
