@@ -95,6 +95,16 @@ bool Component::IsCallPending(std::string_view name) const {
     return TheScheduler().IsCallPending(*this, name);
 }
 
+MessageTable::Handler& MessageTable::operator[](std::string method) {
+    if (!map) map = std::make_unique<Map>();
+    return (*map)[std::move(method)];
+}
+
+const MessageTable::Map& MessageTable::Held() const {
+    static const Map none;
+    return map ? *map : none;
+}
+
 void Component::OnMessage(std::string method, std::function<void(const std::string&)> handler) {
     messages[std::move(method)] = std::move(handler);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,27 @@ namespace wick {
 
 class Node;
 
+/// The methods that SendMessage reaches on one component, by name. Few components declare any, so the table is made
+/// by the first, and the others carry only a pointer.
+class MessageTable {
+public:
+    using Handler = std::function<void(const std::string&)>;
+    using Map = std::map<std::string, Handler, std::less<>>;
+
+    Map::const_iterator find(std::string_view method) const { return Held().find(method); }
+    Map::const_iterator end() const { return Held().end(); }
+    Handler& operator[](std::string method);
+
+private:
+    const Map& Held() const;
+
+    std::unique_ptr<Map> map;
+};
+
 /// A piece of behaviour on a node. Override the callbacks that you need; there is never a base version to call.
 /// A constructor only takes values: the node is not there until OnCreate.
-/// Each starts a cache line, so that a tick reads the table of virtual functions, the flags and the node from one.
+/// Each starts a cache line, which holds all that is here, so that a tick reads the table of virtual functions, the
+/// flags and the node from one, and the members of a derived class start on the next.
 class alignas(64) Component : public Tracked {
 public:
     Node& node() const { return *owner; }
@@ -97,7 +116,8 @@ private:
     int order = 0;
     uint64_t sequence = 0;
     Node* owner = nullptr;
-    std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages;
+    MessageTable messages;
 };
+static_assert(sizeof(Component) == 64, "a component's own part fills one cache line");
 
 }  // namespace wick
