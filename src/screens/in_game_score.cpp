@@ -252,8 +252,10 @@ void InGameScore::DisableBowlingSide() {
 }
 
 void InGameScore::HandleFieldingButtons(bool show) {
+    if (fieldingShown_ == show) return;
     for (const Ref<Node>& part : {m_FieldingPanel, m_fieldingLeftButton, m_fieldingRightButton}) part->SetActive(show);
     m_fieldingType->node().SetActive(show);
+    fieldingShown_ = show;
 }
 
 void InGameScore::EnableBattingPowerup(int index, bool show) {

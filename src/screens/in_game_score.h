@@ -106,6 +106,9 @@ private:
     };
     std::optional<StripFigures> shownScore_;
     std::optional<BatsmenFigures> shownBatsmen_;
+    // Whether HandleFieldingButtons, which is asked on every GUI event, last showed the fielding buttons. Nothing else
+    // shows or hides them, so they are set again only when the answer changes.
+    std::optional<bool> fieldingShown_;
 };
 
 /// Copies the innings' runs and wickets to the game manager, where the match summary finds them.
