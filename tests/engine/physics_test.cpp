@@ -367,6 +367,55 @@ TEST_F(Physics, WorldShapeFollowsEveryChangeToThePoseAboveItAndToItsFields) {
     after("sphere's node scaled", [&] { ball.SetLocalScale({3, 3, 3}); });
 }
 
+// A step takes a collider's shape again only when its node's pose watch is raised or a field that the shape is made of
+// differs, so each change must show at the next step, for both colliders that share the changed node.
+TEST_F(Physics, TriggerChangedBetweenStepsIsEnteredWhereItNowReaches) {
+    body.SetKinematic(true);
+    Node& stand = Node::Create("stand");
+    BoxCollider& zone = Box("zone", {}, kOne, true);
+    zone.node().SetParent(stand);
+    auto& core = zone.node().Add<SphereCollider>();
+    core.radius = 0.1f;
+    core.isTrigger = true;
+    const Vec3 there{0, 0, 5};
+    const Events both{"enter zone", "enter zone"};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Events expected;
+    } cases[] = {
+        {"parent moved", [&] { stand.SetPosition(there); }, both},
+        {"node moved", [&] { zone.node().SetLocalPosition(there); }, both},
+        {"size",
+         [&] {
+             zone.size = {1, 1, 11};
+         },
+         {"enter zone"}},
+        {"center", [&] { zone.center = there; }, {"enter zone"}},
+        {"one switched off and on, then the node moved",
+         [&] {
+             core.SetEnabled(false);
+             core.SetEnabled(true);
+             engine.Step();
+             zone.node().SetLocalPosition(there);
+         },
+         both},
+    };
+    for (const auto& [change, make, expected] : cases) {
+        SCOPED_TRACE(change);
+        stand.SetPosition({});
+        zone.node().SetLocalPosition({});
+        zone.size = kOne;
+        zone.center = {};
+        Launch(there, {});
+        engine.Step();
+        heard.events.clear();
+        make();
+        engine.Step();
+        EXPECT_EQ(heard.events, expected);
+    }
+}
+
 // The farthest points of each shape from its centre are the ones that a quick test on distance could wrongly pass over.
 TEST(Shape, SphereGrazingTheFarthestPointStillTouchesAndIsMetOnItsWay) {
     const Quat turned = Quat::Euler(30, 45, 60);

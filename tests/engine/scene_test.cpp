@@ -228,6 +228,50 @@ TEST_F(Scene, AKeptWorldPoseFollowsEveryChangeAboveIt) {
     }
 }
 
+// A watcher whose flag stays lowered keeps what it derived from the pose, so any change above the node must raise each
+// watch on it, and one taken off, here from the middle of the node's list, must be left alone.
+TEST_F(Scene, EveryWatchOnANodeIsRaisedByAnyChangeOfPoseAboveIt) {
+    Node& base = Node::Create("base");
+    Node& arm = base.AddChild("arm", {0, 1, 0});
+    Node& hand = arm.AddChild("hand", {0, 0, 2});
+    Node& sibling = arm.AddChild("sibling");
+    PoseWatch first, gone, last;
+    for (PoseWatch* watch : {&first, &gone, &last}) hand.Watch(*watch);
+    hand.Unwatch(gone);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool raises;
+    } cases[] = {
+        {"the root moves", [&] { base.SetPosition(kRight * 3); }, true},
+        {"the parent is scaled",
+         [&] {
+             arm.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"the node turns itself",
+         [&] {
+             hand.SetEuler({0, 30, 0});
+         },
+         true},
+        {"the node moves to another parent", [&] { hand.SetParent(base, Node::Keep::LocalPose); }, true},
+        {"the same poses again", [&] { base.SetLocalPose(base.LocalPose()).SetLocalPosition(base.LocalPosition()); },
+         false},
+        {"a sibling moves", [&] { sibling.SetPosition(kUp); }, false},
+    };
+    for (const auto& [change, make, raises] : cases) {
+        SCOPED_TRACE(change);
+        first.moved = gone.moved = last.moved = false;
+        hand.WorldPose();
+        make();
+        EXPECT_EQ(first.moved, raises);
+        EXPECT_EQ(last.moved, raises);
+        EXPECT_FALSE(gone.moved);
+    }
+    hand.Unwatch(first);
+    hand.Unwatch(last);
+}
+
 TEST_F(Scene, AKeptWorldPoseIsRedoneForAnyChangeOfBitsHoweverSmall) {
     Node& base = Node::Create("base");
     Node& hand = base.AddChild("hand");

@@ -24,7 +24,7 @@ TriggerFlag& TriggerFlag::operator=(bool on) {
     return *this;
 }
 
-uint64_t Collider::RefreshShape() const {
+Shape Collider::WorldShape() const {
     // By reference: the pose itself is read only when the shape is built again.
     const Pose& pose = node().WorldPose();
     const uint64_t poseCount = node().WorldPoseCount();
@@ -32,9 +32,9 @@ uint64_t Collider::RefreshShape() const {
     // Bit for bit, so that a kept shape is only ever the one that building it again would give.
     if (poseCount != m_kept.poseCount || !BitIdentical(center, m_kept.center) ||
         !BitIdentical(dimensions, m_kept.dimensions)) {
-        m_kept = {ShapeAt(pose), m_kept.built + 1, poseCount, center, dimensions};
+        m_kept = {ShapeAt(pose), poseCount, center, dimensions};
     }
-    return m_kept.built;
+    return m_kept.shape;
 }
 
 bool Collider::HasTag(std::string_view tag) const {
@@ -49,21 +49,18 @@ void Collider::OnDisable() {
     World::Current().Remove(*this);
 }
 
-Shape BoxCollider::ShapeAt(const Pose& pose) const {
-    return Shape::Box(pose.TransformPoint(center), pose.rotation, size * pose.scale);
-}
-
-Shape SphereCollider::ShapeAt(const Pose& pose) const {
-    return Shape::Sphere(pose.TransformPoint(center), radius * WidestScale(pose));
-}
-
-Shape CapsuleCollider::ShapeAt(const Pose& pose) const {
-    return Shape::Capsule(pose.TransformPoint(center), pose.rotation, radius * WidestScale(pose),
-                          height * std::abs(pose.scale.y));
-}
-
-Shape RingCollider::ShapeAt(const Pose& pose) const {
-    return Shape::Ring(pose.TransformPoint(center), radius);
+Shape Collider::ShapeAt(const Pose& pose) const {
+    const Vec3 centre = pose.TransformPoint(center);
+    const Vec3 dimensions = Dimensions();
+    switch (m_kind) {
+        case Kind::Box: return Shape::Box(centre, pose.rotation, dimensions * pose.scale);
+        case Kind::Sphere: return Shape::Sphere(centre, dimensions.x * WidestScale(pose));
+        case Kind::Capsule:
+            return Shape::Capsule(centre, pose.rotation, dimensions.x * WidestScale(pose),
+                                  dimensions.y * std::abs(pose.scale.y));
+        case Kind::Ring: return Shape::Ring(centre, dimensions.x);
+    }
+    return {};
 }
 
 }  // namespace wick::physics

@@ -58,11 +58,11 @@ World::World() {
 }
 
 void World::Add(Collider& collider) {
-    Entry& entry =
-        m_colliders.emplace_back(Entry{.collider = &collider,
-                                       .node = &collider.node(),
-                                       .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
-                                       .isSphere = dynamic_cast<const SphereCollider*>(&collider) != nullptr});
+    Entry& entry = m_colliders.emplace_back(Entry{.collider = &collider,
+                                                  .node = &collider.node(),
+                                                  .carried = static_cast<bool>(collider.node().GetInParents<Body>()),
+                                                  .isSphere = collider.m_kind == Collider::Kind::Sphere});
+    collider.node().Watch(collider.m_poseWatch);
     TakeShape(entry);
     ++m_collidersVersion;
     m_triggers.current = false;
@@ -70,6 +70,7 @@ void World::Add(Collider& collider) {
 
 void World::Remove(const Collider& collider) {
     const auto isIt = [&](const Ref<Collider>& other) { return other.Get() == &collider; };
+    collider.node().Unwatch(collider.m_poseWatch);
     std::erase_if(m_colliders, [&](const Entry& entry) { return entry.collider == &collider; });
     ++m_collidersVersion;
     m_triggers.current = false;
@@ -119,12 +120,21 @@ std::span<const std::size_t> World::Triggers(bool carriedToo) {
     return carriedToo ? m_triggers.all : m_triggers.uncarried;
 }
 
-// Copies the collider's shape only when it has built a new one.
+// While the node's pose has stayed current and the fields are the ones that the shape was made with, building the
+// shape again would give the same bits, so neither the node nor the rest of the collider need be read.
+bool World::IsCurrent(const Entry& entry) {
+    const Collider& collider = *entry.collider;
+    return !collider.m_poseWatch.moved && BitIdentical(collider.center, entry.center) &&
+           BitIdentical(collider.Dimensions(), entry.dimensions);
+}
+
 void World::TakeShape(Entry& entry) {
-    const uint64_t built = entry.collider->RefreshShape();
-    if (built == entry.shapeBuilt) return;
-    entry.shape = entry.collider->KeptShape();
-    entry.shapeBuilt = built;
+    if (IsCurrent(entry)) return;
+    Collider& collider = *entry.collider;
+    collider.m_poseWatch.moved = false;  // before the pose is read, which makes it current
+    entry.shape = collider.ShapeAt(entry.node->WorldPose());
+    entry.center = collider.center;
+    entry.dimensions = collider.Dimensions();
 }
 
 void World::Step() {

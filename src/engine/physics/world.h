@@ -19,12 +19,14 @@ public:
         // Good while listed: a collider leaves the list as it is switched off, before it can go.
         Collider* collider;
         const Node* node;  // the collider's, which it keeps for life
+        // The collider's fields that `shape` was made with, first, as a step reads them of every entry. The shape is
+        // taken again when one of them differs, or when the collider's pose watch has been raised since it was taken.
+        Vec3 center, dimensions;
+        bool carried;            // by a body
+        bool isSphere;           // a SphereCollider, which a collider stays for life
+        bool isTrigger = false;  // as the trigger lists were last made
         // As the last step began. A solid's is taken only in a step that moves a body or reports a contact.
         Shape shape{};
-        bool carried;             // by a body
-        bool isSphere;            // a SphereCollider, which a collider stays for life
-        bool isTrigger = false;   // as the trigger lists were last made
-        uint64_t shapeBuilt = 0;  // the number that the collider gave for `shape`, or 0
     };
 
     static World& Current();
@@ -45,6 +47,7 @@ private:
     };
 
     void Step();
+    static bool IsCurrent(const Entry& entry);
     static void TakeShape(Entry& entry);
     void TakeSolidShapes();
     void BeforeListeners();

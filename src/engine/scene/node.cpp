@@ -153,8 +153,24 @@ void Node::SetPoseSource(std::function<void()> refresh) {
     MarkWorldPoseStale();
 }
 
+// Taken off first, so that a watch put on twice is listed once and the list can never run in a circle.
+void Node::Watch(PoseWatch& watch) {
+    Unwatch(watch);
+    watch.moved = true;
+    watch.next = std::exchange(poseWatchers, &watch);
+}
+
+void Node::Unwatch(const PoseWatch& watch) {
+    for (PoseWatch** link = &poseWatchers; *link; link = &(*link)->next) {
+        if (*link != &watch) continue;
+        *link = watch.next;
+        return;
+    }
+}
+
 void Node::MarkWorldPoseStale() {
     if (!std::exchange(worldIsCurrent, false)) return;
+    for (PoseWatch* watch = poseWatchers; watch; watch = watch->next) watch->moved = true;
     for (Node* child : children) child->MarkWorldPoseStale();
 }
 

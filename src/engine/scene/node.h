@@ -14,6 +14,14 @@
 
 namespace wick {
 
+/// A flag that a node raises whenever its world pose goes stale, its own or an ancestor's, for whoever keeps something
+/// derived from the pose and would rather be told than look at the node every frame. The watcher lowers it and then
+/// reads the pose, which makes it current again; while it stays current nothing can have changed.
+struct PoseWatch {
+    bool moved = true;
+    PoseWatch* next = nullptr;  // among the node's watchers
+};
+
 /// An object of the scene: a name, a tag, a pose, children and components. Keep a Ref<Node> to one; a plain
 /// reference is good until the end of the frame, as nothing is freed before then.
 class Node final : public Tracked {
@@ -98,6 +106,9 @@ public:
     void SetPoseSource(std::function<void()> refresh);
     /// Whoever feeds the pose source calls this when what it follows has changed, so that the next read asks again.
     void PoseSourceChanged() { MarkWorldPoseStale(); }
+    /// The watch is raised from now on, until it is taken off. It must be taken off before it goes.
+    void Watch(PoseWatch& watch);
+    void Unwatch(const PoseWatch& watch);
 
     /// Its OnCreate runs inside this call, unless an Assembly is open.
     template <class T, class... Args>
@@ -167,7 +178,8 @@ private:
     mutable uint64_t worldPoseCount = 0;
     mutable Pose world;
     Node* parent;
-    std::vector<Node*> children;  // owned
+    std::vector<Node*> children;        // owned
+    PoseWatch* poseWatchers = nullptr;  // next to what marking reads
     Pose local;
     std::vector<std::unique_ptr<Component>> components;
     int layer = 0;
