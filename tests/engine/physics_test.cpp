@@ -368,9 +368,10 @@ TEST_F(Physics, WorldShapeFollowsEveryChangeToThePoseAboveItAndToItsFields) {
 }
 
 // A step takes a collider's shape again only when its node's pose watch is raised or a field that the shape is made of
-// differs, so each change must show at the next step, for both colliders that share the changed node.
-TEST_F(Physics, TriggerChangedBetweenStepsIsEnteredWhereItNowReaches) {
+// differs, so each change must show at the next step, for both colliders that share the changed node and for the body.
+TEST_F(Physics, ShapeChangedBetweenStepsIsMetWhereItNowReaches) {
     body.SetKinematic(true);
+    auto& sphere = *ball.Get<SphereCollider>();
     Node& stand = Node::Create("stand");
     BoxCollider& zone = Box("zone", {}, kOne, true);
     zone.node().SetParent(stand);
@@ -392,6 +393,7 @@ TEST_F(Physics, TriggerChangedBetweenStepsIsEnteredWhereItNowReaches) {
          },
          {"enter zone"}},
         {"center", [&] { zone.center = there; }, {"enter zone"}},
+        {"the body's radius", [&] { sphere.radius = 5; }, both},
         {"one switched off and on, then the node moved",
          [&] {
              core.SetEnabled(false);
@@ -407,6 +409,7 @@ TEST_F(Physics, TriggerChangedBetweenStepsIsEnteredWhereItNowReaches) {
         zone.node().SetLocalPosition({});
         zone.size = kOne;
         zone.center = {};
+        sphere.radius = kRadius;
         Launch(there, {});
         engine.Step();
         heard.events.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,12 +54,14 @@ public:
 private:
     friend class World;
 
-    // The collider that the world moves and tests for this body, as the world found it when its list of colliders
-    // was at the version given. 0 stands for none found yet: the world's versions count from 1.
+    // The collider that the world moves and tests for this body, and its place in the world's list, as the world found
+    // them when its list of colliders was at the version given. 0 stands for none found yet: the world's versions
+    // count from 1.
     struct Probe {
         uint64_t collidersVersion = 0;
         Ref<Collider> collider;
         bool isSphere = false;
+        std::size_t entry = 0;
     };
 
     void SetMotion(const Motion& motion);

@@ -97,7 +97,8 @@ Body::Probe World::ProbeOf(Body& body) const {
     if (kept.collidersVersion == m_collidersVersion) return kept;
     const auto found = std::ranges::find(m_colliders, &body.node(), &Entry::node);
     kept = found == m_colliders.end() ? Body::Probe{.collidersVersion = m_collidersVersion}
-                                      : Body::Probe{m_collidersVersion, found->collider, found->isSphere};
+                                      : Body::Probe{m_collidersVersion, found->collider, found->isSphere,
+                                                    static_cast<std::size_t>(found - m_colliders.begin())};
     return kept;
 }
 
@@ -137,6 +138,15 @@ void World::TakeShape(Entry& entry) {
     entry.dimensions = collider.Dimensions();
 }
 
+// The probe's shape as it now stands: its entry's while that is current, and otherwise the collider's own, so that
+// the entry is still as the step found it.
+Shape World::ShapeNow(const Body::Probe& probe) const {
+    if (probe.collidersVersion == m_collidersVersion && IsCurrent(m_colliders[probe.entry])) {
+        return m_colliders[probe.entry].shape;
+    }
+    return probe.collider->WorldShape();
+}
+
 void World::Step() {
     for (const std::size_t i : Triggers(true)) TakeShape(m_colliders[i]);
     m_solidShapesTaken = false;
@@ -151,7 +161,7 @@ void World::Step() {
         if (!probe.collider || !probe.collider->IsLive()) {
             body->m_inside.clear();
         } else if (body->detectCollisions) {
-            UpdateOverlaps(*body, *probe.collider, probe.isSphere);
+            UpdateOverlaps(*body, probe);
         }
     }
 }
@@ -232,13 +242,14 @@ std::span<const World::Crossing> World::Crossings(const Collider& probe, const L
     return crossings;
 }
 
-void World::UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere) {
-    const Shape own = probe.WorldShape();
+void World::UpdateOverlaps(Body& body, const Body::Probe& kept) {
+    Collider& probe = *kept.collider;
+    const Shape own = ShapeNow(kept);
 
     const float reach = InnerRadius(own);
     ColliderList& around = m_scratch.around;
     around.clear();
-    for (const std::size_t i : Triggers(probeIsSphere)) {
+    for (const std::size_t i : Triggers(kept.isSphere)) {
         const auto& [collider, shape] = std::tie(m_colliders[i].collider, m_colliders[i].shape);
         if (collider == &probe || !shape.MayTouch(own.centre, reach)) continue;
         if (shape.Touches(own.centre, reach)) around.emplace_back(collider);

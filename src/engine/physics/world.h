@@ -49,6 +49,7 @@ private:
     void Step();
     static bool IsCurrent(const Entry& entry);
     static void TakeShape(Entry& entry);
+    Shape ShapeNow(const Body::Probe& probe) const;
     void TakeSolidShapes();
     void BeforeListeners();
     void ListTriggersIfChanged();
@@ -56,7 +57,7 @@ private:
     Body::Probe ProbeOf(Body& body) const;
     void Move(Body& body, Collider& probe);
     std::span<const Crossing> Crossings(const Collider& probe, const Leg& leg, float radius);
-    void UpdateOverlaps(Body& body, Collider& probe, bool probeIsSphere);
+    void UpdateOverlaps(Body& body, const Body::Probe& kept);
 
     std::vector<Entry> m_colliders;
     uint64_t m_collidersVersion = 1;  // counts the changes to m_colliders, and keys the bodies' kept probes
