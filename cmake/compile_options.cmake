@@ -29,6 +29,19 @@ if(WICKMERE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Optimising across files at link time lays a frame's code out in fewer cache lines, which is most of
+# what the game's logic costs.
+if(WICKMERE_LTO)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT WICKMERE_LTO_WORKS OUTPUT WICKMERE_LTO_ERROR LANGUAGES CXX)
+  if(WICKMERE_LTO_WORKS)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  else()
+    message(WARNING "Building without link-time optimisation, which this compiler cannot do here: "
+                    "${WICKMERE_LTO_ERROR}")
+  endif()
+endif()
+
 find_program(WICKMERE_CCACHE ccache)
 if(WICKMERE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
