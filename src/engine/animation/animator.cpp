@@ -106,25 +106,32 @@ void Animator::OnSwitchedOff() {
 }
 
 void Animator::Advance(float seconds) {
-    // Held, because a behaviour or a listener may assign another.
-    const ControllerRef controller = controller_;
-    if (!controller) return;
-
-    const bool fresh = !started_;
-    if (fresh) {
-        if (Rig* rig = OwnRig()) rig->SetMirrored(controller->IsMirrored());
-        Enter(state_, 0);
-    }
-    if (controller_ != controller) return;
-    if (const auto* link = LinkToTake(*controller)) {
-        if (const auto& behaviour = Current().behaviour) behaviour->OnStateExit(*this, CurrentState(), kLayer);
-        if (controller_ == controller) Enter(link->to, fresh ? 0 : link->fade);
+    // Most frames neither start the animator nor can open a transition, and only the clip plays on.
+    if (!started_ || !IsClosedNow()) {
+        if (!controller_) return;
+        // Held, because a behaviour or a listener may assign another.
+        const ControllerRef controller = controller_;
+        if (!StartOrMoveOn(*controller)) return;
     }
 
-    const ClipRef clip = Playing();
+    const Clip* clip = Playing().get();
     const float from = Elapsed();
     if (applyRootMotion && clip && clip->motion) ReportRootMotion(*clip, from, from + seconds);
     PlayOn(seconds);
+}
+
+bool Animator::StartOrMoveOn(const Controller& controller) {
+    const bool fresh = !started_;
+    if (fresh) {
+        if (Rig* rig = OwnRig()) rig->SetMirrored(controller.IsMirrored());
+        Enter(state_, 0);
+    }
+    if (controller_.get() != &controller) return false;
+    if (const auto* link = LinkToTake(controller)) {
+        if (const auto& behaviour = Current().behaviour) behaviour->OnStateExit(*this, CurrentState(), kLayer);
+        if (controller_.get() == &controller) Enter(link->to, fresh ? 0 : link->fade);
+    }
+    return true;
 }
 
 void Animator::Enter(int state, float fadeSeconds) {
@@ -132,6 +139,11 @@ void Animator::Enter(int state, float fadeSeconds) {
     started_ = true;
     Begin(Current().clip, fadeSeconds);
     if (const auto behaviour = Current().behaviour) behaviour->OnStateEnter(*this, CurrentState(), kLayer);
+}
+
+bool Animator::IsClosedNow() const {
+    const bool known = closedUntil_.controller && closedUntil_.state == state_;
+    return known && Progress() < closedUntil_.time;
 }
 
 const Controller::Link* Animator::LinkToTake(const Controller& controller) {

@@ -63,6 +63,11 @@ protected:
 
 private:
     const State& Current() const { return controller_->States()[state_]; }
+    /// Starts the animator, or takes a transition that has opened; false when that has assigned another controller.
+    bool StartOrMoveOn(const Controller& controller);
+    /// Whether closedUntil_ shows that no transition can open from the current state this frame. It reads nothing of
+    /// the controller.
+    bool IsClosedNow() const;
     void Enter(int state, float fadeSeconds);
     void ReportRootMotion(const Clip& clip, float from, float to);
     /// The controller's open transition from the current state, if any.
@@ -78,7 +83,8 @@ private:
     bool started_ = false;
     // No transition opens from `state` of `controller` before normalised time `time`, so long as no parameter
     // changes: looking again every frame would only find the same closed links. Kept by LinkToTake, and dropped by
-    // ParametersChanged whenever a parameter is written or the controller changes.
+    // ParametersChanged whenever a parameter is written or the controller changes; so its controller, when it has
+    // one, is controller_.
     struct {
         const Controller* controller = nullptr;
         int state = 0;
