@@ -77,10 +77,9 @@ private:
     std::optional<int> Place(Parameter& parameter) const;
     void Write(int place, int value);
 
-    ControllerRef controller_;
-    std::vector<int> values_;
-    int state_ = 0;
+    // What a frame's advance reads comes first, and then what the callers that set parameters every step read.
     bool started_ = false;
+    int state_ = 0;
     // No transition opens from `state` of `controller` before normalised time `time`, so long as no parameter
     // changes: looking again every frame would only find the same closed links. Kept by LinkToTake, and dropped by
     // ParametersChanged whenever a parameter is written or the controller changes; so its controller, when it has
@@ -90,6 +89,8 @@ private:
         int state = 0;
         float time = 0;
     } closedUntil_;
+    ControllerRef controller_;
+    std::vector<int> values_;
 };
 
 }  // namespace wick::anim

@@ -48,10 +48,11 @@ protected:
 private:
     bool Start(ClipRef next, float fadeSeconds);
 
-    std::vector<ClipRef> clips_;
-    std::deque<ClipRef> queue_;
+    // Read every frame, and so beside `playAutomatically`.
     bool playing_ = false;
     bool justSwitchedOn_ = true;
+    std::vector<ClipRef> clips_;
+    std::deque<ClipRef> queue_;
 };
 
 }  // namespace wick::anim

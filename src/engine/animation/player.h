@@ -47,13 +47,14 @@ private:
     void OnEnable() final;
     void OnDisable() final;
 
-    PlayerList* list_ = nullptr;  // the one that advances this player, while both are there
-    std::size_t place_ = 0;       // in list_
-    ClipRef clip_;
-    Ref<Rig> rig_;
+    // What a frame's advance reads comes first, beside `useUnscaledTime`, so that it touches few lines.
+    bool atStart_ = false;
     float elapsed_ = 0;
     float fadeLeft_ = 0;
-    bool atStart_ = false;
+    ClipRef clip_;
+    Ref<Rig> rig_;
+    PlayerList* list_ = nullptr;  // the one that advances this player, while both are there
+    std::size_t place_ = 0;       // in list_
 };
 
 }  // namespace wick::anim
