@@ -59,6 +59,7 @@ public:
 
     /// Sets all that the curves drive. Poses go `share` of the way from where they are.
     void Apply(Node& owner, float seconds, float share = 1) const;
+    bool HasTracks() const { return !tracks_.empty(); }
     /// The place in the clip after playing for `elapsed` seconds: a loop wraps, and any other clip stops at its end.
     float TimeAfter(float elapsed) const;
     /// The events passed while the time played grew from `from` to `to`, in order. Those at 0 count when `from` < 0.

@@ -116,8 +116,11 @@ void Player::Begin(ClipRef clip, float fadeSeconds) {
 
 void Player::PlayOn(float seconds) {
     if (rig_) rig_->Advance(seconds);
-    const ClipRef clip = clip_;
-    if (!clip) return;
+    if (!clip_) return;
+    // Held while its tracks run, as what they drive may begin another clip. Its events are copied out before any
+    // listener hears them.
+    const ClipRef held = clip_->HasTracks() ? clip_ : nullptr;
+    const Clip* clip = clip_.get();
 
     const float from = atStart_ ? -1 : elapsed_ + kTimeTolerance;
     atStart_ = false;
