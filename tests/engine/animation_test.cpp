@@ -192,6 +192,11 @@ TEST_F(Animation, ANodeOnABoneFollowsEveryChangeOfWhatTheRigShows) {
              rig.Advance(0.5f);
          },
          {1, 2, 5}},
+        {"it is mirrored more times than the bones' stamps can count, unread between",
+         [&] {
+             for (int i = 0; i < 256; ++i) rig.SetMirrored(true);
+         },
+         {1, 0, 5}},
     };
     EXPECT_EQ(ball.Position(), kRight + kForward) << "the bind pose";
     for (const auto& [change, make, expected] : cases) {

@@ -10,9 +10,7 @@
 namespace wick::anim {
 
 Rig::Rig(std::shared_ptr<const Skeleton> skeleton)
-    : skeleton_(std::move(skeleton)),
-      bonePoses_(skeleton_->bones.size()),
-      boneIsCurrent_(skeleton_->bones.size(), false) {
+    : skeleton_(std::move(skeleton)), bonePoses_(skeleton_->bones.size()), boneStamps_(skeleton_->bones.size(), 0) {
     for (const Bone& bone : skeleton_->bones) parents_.push_back(bone.parent);
 }
 
@@ -66,13 +64,16 @@ void Rig::Advance(float seconds) {
         changed =
             changed || Motion::HeldFrame(layer.time, layer.frameCount) != frameBefore || layer.weight != weightBefore;
     }
-    layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
+    if (hidden > 0) layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
     if (changed || hidden > 0) PosesChanged();
 }
 
 void Rig::PosesChanged() {
     skinIsCurrent_ = false;
-    if (std::exchange(bonesKept_, false)) std::ranges::fill(boneIsCurrent_, false);
+    if (++poseStamp_ == 0) {
+        std::ranges::fill(boneStamps_, 0);
+        poseStamp_ = 1;
+    }
     if (!std::exchange(attachedPosed_, false)) return;
     std::erase_if(attached_, [](const Ref<Node>& node) { return !node; });
     for (const Ref<Node>& node : attached_) node->PoseSourceChanged();
@@ -90,11 +91,10 @@ JointPose Rig::LocalPose(int bone) const {
 }
 
 JointPose Rig::BonePose(int bone) const {
-    if (boneIsCurrent_[bone]) return bonePoses_[bone];
+    if (boneStamps_[bone] == poseStamp_) return bonePoses_[bone];
     const int parent = parents_[bone];
     bonePoses_[bone] = parent < 0 ? LocalPose(bone) : BonePose(parent) * LocalPose(bone);
-    boneIsCurrent_[bone] = true;
-    bonesKept_ = true;
+    boneStamps_[bone] = poseStamp_;
     return bonePoses_[bone];
 }
 

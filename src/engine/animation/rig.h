@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -55,21 +56,24 @@ private:
     /// Advancing calls it only when some layer has moved to another frame or weight.
     void PosesChanged();
 
-    std::shared_ptr<const Skeleton> skeleton_;
-    std::vector<int> parents_;   // of each bone, as in the skeleton, side by side for the walk up from a bone
-    std::vector<Layer> layers_;  // oldest first
+    // What advancing reads and writes comes first, beside `pace`, so that a frame's advance touches few lines.
+    // A bone is current while its stamp equals poseStamp_, which PosesChanged moves on: so it lets go of every bone
+    // without writing to them. When the stamp comes round again, the bones' stamps are cleared.
+    uint8_t poseStamp_ = 1;
     bool mirrored_ = false;
-    // What PosesChanged has to let go of. bonesKept_: some bone has been worked out since, so boneIsCurrent_ has a
-    // true in it. attachedPosed_: some attached node has asked for its bone since, and so may be current; while it is
-    // false every attached node is still stale from the last call, as a node is only made current through its pose
-    // source.
-    mutable bool bonesKept_ = false;
+    // attachedPosed_: some attached node has asked for its bone since the last PosesChanged, and so may be current;
+    // while it is false every attached node is still stale from the last call, as a node is only made current
+    // through its pose source.
     bool attachedPosed_ = false;
     bool skinIsCurrent_ = false;
+    std::vector<Layer> layers_;  // oldest first
+
+    std::shared_ptr<const Skeleton> skeleton_;
+    std::vector<int> parents_;  // of each bone, as in the skeleton, side by side for the walk up from a bone
     std::vector<Ref<Node>> attached_;
     // Each bone in the rig's space, kept from the first time it is asked for until PosesChanged.
     mutable std::vector<JointPose> bonePoses_;
-    mutable std::vector<char> boneIsCurrent_;
+    mutable std::vector<uint8_t> boneStamps_;  // 0 is never a pose stamp
     std::vector<JointPose> skinPoses_;
 };
 
