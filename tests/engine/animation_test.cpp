@@ -192,6 +192,19 @@ TEST_F(Animation, ANodeOnABoneFollowsEveryChangeOfWhatTheRigShows) {
              rig.Advance(0.5f);
          },
          {1, 2, 5}},
+        {"a third fades in over the fade, and outlasts both",
+         [&] {
+             rig.Show(Wave(8), 0.25f);
+             rig.Advance(0.375f);
+         },
+         {1, 3, 5}},
+        {"a fade over a fade: the first ends as the second goes on",
+         [&] {
+             rig.Show(Wave(4), 0.25f);
+             rig.Show(Wave(0), 1);
+             rig.Advance(0.25f);
+         },
+         {1, 0.84375f, 5}},
         {"it is mirrored more times than the bones' stamps can count, unread between",
          [&] {
              for (int i = 0; i < 256; ++i) rig.SetMirrored(true);

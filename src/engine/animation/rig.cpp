@@ -30,17 +30,29 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
 }
 
 void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
-    if (fadeSeconds <= 0) layers_.clear();
-    const int frameCount = motion->FrameCount();
-    const float length = motion->Length();
-    const bool loops = motion->loops;
-    layers_.push_back({.motion = std::move(motion),
-                       .frameCount = frameCount,
-                       .length = length,
-                       .loops = loops,
-                       .fadeSeconds = fadeSeconds});
+    if (fadeSeconds <= 0) DropLayers(layerCount_);
+    AddLayer({.frameCount = motion->FrameCount(),
+              .length = motion->Length(),
+              .loops = motion->loops,
+              .fadeSeconds = fadeSeconds,
+              .motion = std::move(motion)});
     pace = 1;
     PosesChanged();
+}
+
+void Rig::AddLayer(Layer layer) {
+    if (layerCount_ == 0)
+        bottom_ = std::move(layer);
+    else
+        upper_.push_back(std::move(layer));
+    ++layerCount_;
+}
+
+void Rig::DropLayers(std::size_t count) {
+    if (count == 0) return;
+    bottom_ = count < layerCount_ ? std::move(upper_[count - 1]) : Layer{};
+    upper_.erase(upper_.begin(), upper_.begin() + static_cast<std::ptrdiff_t>(std::min(count, upper_.size())));
+    layerCount_ -= count;
 }
 
 void Rig::SetMirrored(bool mirrored) {
@@ -52,8 +64,8 @@ void Rig::Advance(float seconds) {
     // A pose depends only on each layer's frame and weight: a motion held on its last frame changes nothing.
     bool changed = false;
     std::size_t hidden = 0;
-    for (std::size_t i = 0; i < layers_.size(); ++i) {
-        Layer& layer = layers_[i];
+    for (std::size_t i = 0; i < layerCount_; ++i) {
+        Layer& layer = LayerAt(i);
         const float frameBefore = Motion::HeldFrame(layer.time, layer.frameCount);
         const float weightBefore = layer.weight;
         layer.elapsed += seconds * pace;
@@ -64,7 +76,7 @@ void Rig::Advance(float seconds) {
         changed =
             changed || Motion::HeldFrame(layer.time, layer.frameCount) != frameBefore || layer.weight != weightBefore;
     }
-    if (hidden > 0) layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
+    DropLayers(hidden);
     if (changed || hidden > 0) PosesChanged();
 }
 
@@ -80,13 +92,11 @@ void Rig::PosesChanged() {
 }
 
 JointPose Rig::LocalPose(int bone) const {
-    if (layers_.empty()) return skeleton_->BindPose(bone);
+    if (layerCount_ == 0) return skeleton_->BindPose(bone);
 
     const int source = mirrored_ ? skeleton_->bones[bone].twin : bone;
-    JointPose pose = layers_.front().motion->JointAt(source, layers_.front().time);
-    for (const Layer& layer : std::span(layers_).subspan(1)) {
-        pose = Blend(pose, layer.motion->JointAt(source, layer.time), layer.weight);
-    }
+    JointPose pose = bottom_.motion->JointAt(source, bottom_.time);
+    for (const Layer& layer : upper_) pose = Blend(pose, layer.motion->JointAt(source, layer.time), layer.weight);
     return mirrored_ ? pose.Mirrored() : pose;
 }
 

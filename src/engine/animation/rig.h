@@ -39,8 +39,7 @@ public:
 
 private:
     struct Layer {
-        std::shared_ptr<const Motion> motion;
-        // The motion's, kept here so that advancing reads the layers alone.
+        // The motion's, kept here so that advancing reads the layer alone.
         int frameCount = 0;
         float length = 0;
         bool loops = false;
@@ -49,8 +48,14 @@ private:
         float faded = 0;    // seconds since it began to show
         float time = 0;
         float weight = 0;
+        std::shared_ptr<const Motion> motion{};
     };
 
+    /// Oldest first.
+    Layer& LayerAt(std::size_t i) { return i == 0 ? bottom_ : upper_[i - 1]; }
+    void AddLayer(Layer layer);
+    /// Drops the oldest `count` layers.
+    void DropLayers(std::size_t count);
     JointPose LocalPose(int bone) const;
     /// What is on show has changed: every bone, and so every attached node, is worked out again when next asked for.
     /// Advancing calls it only when some layer has moved to another frame or weight.
@@ -66,7 +71,11 @@ private:
     // through its pose source.
     bool attachedPosed_ = false;
     bool skinIsCurrent_ = false;
-    std::vector<Layer> layers_;  // oldest first
+    // The layers: the oldest in the rig itself, so that a rig showing one motion advances without reading anything
+    // else, and those that fade in over it in upper_, oldest first.
+    std::size_t layerCount_ = 0;
+    Layer bottom_;
+    std::vector<Layer> upper_;
 
     std::shared_ptr<const Skeleton> skeleton_;
     std::vector<int> parents_;  // of each bone, as in the skeleton, side by side for the walk up from a bone
