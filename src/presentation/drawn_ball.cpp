@@ -32,6 +32,7 @@ bool ShowsBall(const Node& hand) {
 }
 
 Ref<Node> HoldingHand() {
+    if (TheBall().BallsShownInHand() == 0) return nullptr;
     for (const Ref<Node>& glove : {TheKeeper().BallPositionLeftGlove, TheKeeper().BallPositionRightGlove}) {
         if (ShowsBall(*glove)) return glove;
     }

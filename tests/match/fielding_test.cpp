@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/render/interpolated.h"
+#include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
@@ -151,6 +152,42 @@ TEST(Fielding, ARunningFieldersPlantedFootStaysPutAtEverySpeed) {
         EXPECT_GT(stances, 5);
         EXPECT_LT(worstSlide, 0.5f) << "metres a second";
     }
+}
+
+// The drawn ball skips looking through the hands while the count says that none shows a ball, and so the count has to
+// follow every ball that is shown in a hand or hidden again.
+TEST(Fielding, BallsShownInHandAreCountedThroughPickUpsThrowsAndTakes) {
+    StagedMatch match;
+    const auto shownInHand = [] {
+        int shown = 0;
+        for (const Ref<Node>& glove : {TheKeeper().BallPositionLeftGlove, TheKeeper().BallPositionRightGlove})
+            shown += glove->Get<render::MeshRenderer>()->IsEnabled();
+        for (const Ref<Fielder>& fielder : TheMatch().Fielders)
+            shown += fielder->DummyballPosition->Get<render::MeshRenderer>()->IsEnabled();
+        return shown;
+    };
+    int mostShown = 0;
+    const auto playOut = [&] {
+        const std::size_t scored = match.scorer.balls.size();
+        const bool isOver = match.session.StepUntil([&] {
+            EXPECT_EQ(TheBall().BallsShownInHand(), shownInHand());
+            mostShown = std::max(mostShown, shownInHand());
+            return match.scorer.balls.size() > scored;
+        });
+        ASSERT_TRUE(isOver);
+        match.Finish();
+        EXPECT_EQ(TheBall().BallsShownInHand(), shownInHand());
+    };
+
+    for (int yaw = 15; yaw < 360; yaw += 60) {
+        SCOPED_TRACE(fmt::format("hit at {} degrees", yaw));
+        match.Bowl().Hit(Quat::Euler(5, yaw, 0) * kForward * 16);
+        playOut();
+    }
+    SCOPED_TRACE("left to the keeper");
+    match.LetGo();
+    playOut();
+    EXPECT_GT(mostShown, 0);
 }
 
 }  // namespace

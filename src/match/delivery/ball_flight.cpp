@@ -96,6 +96,11 @@ bool BallScript::IsVisible() const {
     return m_ballRenderer->IsEnabled();
 }
 
+void BallScript::ShowInHand(render::MeshRenderer& heldBall, bool shown) {
+    if (heldBall.IsEnabled() != shown) ballsShownInHand += shown ? 1 : -1;
+    heldBall.SetEnabled(shown);
+}
+
 void BallScript::setRendererOff() {
     m_ballRenderer->SetEnabled(false);
     ballShadow->Get<render::MeshRenderer>()->SetEnabled(false);

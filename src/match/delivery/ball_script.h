@@ -50,6 +50,10 @@ public:
     void ThrowBallInDirection(Vec3 dir, float forceVal);
     void setNearLobTrajectoryVariables(float value, float TrajectoryHeight);
     void setBallAtWKeeper();
+    // The ball drawn in a fielder's or the keeper's hand is shown and hidden here alone, so that the count of those
+    // shown is right: while it is 0, looking for the hand that holds the ball need not look through them all.
+    void ShowInHand(render::MeshRenderer& heldBall, bool shown);
+    int BallsShownInHand() const { return ballsShownInHand; }
     bool isBallAtWicketKeeper() const { return _isBallAtWicketKeeper; }
     // Taking anything but a throw also sends the fielders back to idle.
     void SetBallAtWicketKeeper(bool held);
@@ -130,6 +134,7 @@ public:
     bool isBallThrownAtWeeketKeeper = false;
     bool isBallPassToFielder = false;
     bool throwBallOnStump = false;
+    int ballsShownInHand = 0;  // of the fielders' and the keeper's, which start hidden
 
     // A carry lasts 1 / speed seconds.
     float speed = 1;

@@ -393,7 +393,7 @@ void Fielder::SetParameter(anim::Parameter& parameter, int value) {
 }
 
 void Fielder::ShowBallInHand(bool shown) {
-    DummyballPosition->Get<render::MeshRenderer>()->SetEnabled(shown);
+    TheBall().ShowInHand(*DummyballPosition->Get<render::MeshRenderer>(), shown);
 }
 
 void Fielder::SetCollidersEnabled(bool enabled) {

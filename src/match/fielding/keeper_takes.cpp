@@ -174,7 +174,7 @@ void WicketKeeper::OnBallCaughtInHandEvent() {
 
     TheBall().StopAndHide();
     ball.m_ballRigidbody->useGravity = false;
-    BallPositionGloveSelected->Get<render::MeshRenderer>()->SetEnabled(true);
+    ball.ShowInHand(*BallPositionGloveSelected->Get<render::MeshRenderer>(), true);
     if (ball.isBallThrownAtWeeketKeeper || !StandsBack()) {
         AudioManager::Instance()->PlayAudio(node(), eAudioSource::SFX, eSoundName::WK_GLOVE);
     }

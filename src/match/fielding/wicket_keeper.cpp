@@ -265,8 +265,8 @@ void WicketKeeper::LookAtTowards(const Node& target) {
 }
 
 void WicketKeeper::SetBallRendererOff() {
-    BallPositionLeftGlove->Get<render::MeshRenderer>()->SetEnabled(false);
-    BallPositionRightGlove->Get<render::MeshRenderer>()->SetEnabled(false);
+    TheBall().ShowInHand(*BallPositionLeftGlove->Get<render::MeshRenderer>(), false);
+    TheBall().ShowInHand(*BallPositionRightGlove->Get<render::MeshRenderer>(), false);
 }
 
 bool WicketKeeper::IsStumping() const {
