@@ -8,7 +8,6 @@
 #include "presentation/cam_manager.h"
 #include "presentation/camera_manager.h"
 #include "presentation/camera_placement_controller.h"
-#include "presentation/framing.h"
 
 namespace wick::game {
 namespace {
@@ -202,7 +201,7 @@ void CameraSystem2::FollowBall() {
         BallIsLeftOrRight = Dot(bearing, Center->Right());
     }
 
-    FovAngle = FovForSameFrame(view->FOV, Distance(from, Center->Position()), Distance(from, to));
+    FovAngle = FovForSameFrameOfTangent(shotLens.Of(view->FOV), Distance(from, Center->Position()), Distance(from, to));
     if (StartAdjusting) FovAngle *= 0.75f;
     MyCam->fieldOfView =
         StepShotZoom(MyCam->fieldOfView, FovAngle, Dot(to.Normalized(), from.Normalized()), kFixedStep);

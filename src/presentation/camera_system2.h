@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "presentation/camera_data.h"
 #include "presentation/camera_types.h"
+#include "presentation/framing.h"
 
 namespace wick::render {
 class Camera;
@@ -80,6 +81,7 @@ private:
     // The shot markers are put where the views say on the first fixed step. The views are the scene's and hold for
     // the match, and nothing else moves the markers or the node that carries them.
     bool shotMarkersPlaced = false;
+    HalfLensTangent shotLens;  // of the view that follows the ball
 };
 
 }  // namespace wick::game

@@ -2,8 +2,29 @@
 
 namespace wick::game {
 
+namespace {
+
+float TanOfHalf(float fov) {
+    return std::tan(fov / 2 * kDegToRad);
+}
+
+}  // namespace
+
 float FovForSameFrame(float fov, float referenceDistance, float distance) {
-    const float halfFrame = std::tan(fov / 2 * kDegToRad) * referenceDistance;
+    return FovForSameFrameOfTangent(TanOfHalf(fov), referenceDistance, distance);
+}
+
+float HalfLensTangent::Of(float fov) {
+    if (!isKept_ || !BitIdentical(fov, fov_)) {
+        tangent_ = TanOfHalf(fov);
+        fov_ = fov;
+        isKept_ = true;
+    }
+    return tangent_;
+}
+
+float FovForSameFrameOfTangent(float tanHalfFov, float referenceDistance, float distance) {
+    const float halfFrame = tanHalfFov * referenceDistance;
     return 2 * std::atan2(halfFrame, distance) * kRadToDeg;
 }
 

@@ -9,6 +9,7 @@
 #include "modes/stadium_data.h"
 #include "presentation/camera_manager.h"
 #include "presentation/drawn_ball.h"
+#include "presentation/framing.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -23,6 +24,16 @@ const render::Camera& MainCamera() {
 bool Shows(const render::Camera& camera, Vec3 point) {
     const Vec3 seen = camera.WorldToViewportPoint(point);
     return camera.IsEnabled() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains({seen.x, seen.y});
+}
+
+// The kept tangent of a lens must be the one that a change of lens, or a lens changed back, would give afresh.
+TEST(Cameras, KeptLensFramesAsTheLensWorkedOutAfresh) {
+    HalfLensTangent lens;
+    for (const float fov : {30.0f, 30.0f, 45.0f, 12.5f, 30.0f, -0.0f, 0.0f}) {
+        SCOPED_TRACE(fov);
+        const float kept = FovForSameFrameOfTangent(lens.Of(fov), 40, 65);
+        EXPECT_TRUE(BitIdentical(kept, FovForSameFrame(fov, 40, 65)));
+    }
 }
 
 TEST(Cameras, BallInPlayStaysInThePicture) {
