@@ -20,8 +20,8 @@ StridePace::StridePace(const std::vector<std::string>& strides) {
 }
 
 void StridePace::OnCreate() {
-    animator_ = node().Get<anim::Animator>();
-    rig_ = node().Get<anim::Rig>();
+    animator_ = node().Get<anim::Animator>().Get();
+    rig_ = node().Get<anim::Rig>().Get();
     lastPosition_ = node().Position();
 }
 
@@ -35,9 +35,10 @@ void StridePace::OnFixedStep() {
 }
 
 float StridePace::StrideSpeedOf(const anim::ClipRef& clip) {
-    if (clip != lastClip_) {
+    if (clip.get() != lastClip_) {
         const auto stride = clip ? strideSpeeds_.find(clip->name) : strideSpeeds_.end();
-        lastClip_ = clip;
+        lastClip_ = clip.get();
+        lastClipHeld_ = clip;
         lastSpeed_ = stride == strideSpeeds_.end() ? 0 : stride->second;
     }
     return lastSpeed_;

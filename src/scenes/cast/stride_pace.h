@@ -25,14 +25,17 @@ private:
     /// 0 for a clip that is not a stride.
     float StrideSpeedOf(const anim::ClipRef& clip);
 
-    // What every step reads comes first, and together, so that a step touches as few cache lines as it can.
-    Ref<anim::Animator> animator_;
-    Ref<anim::Rig> rig_;
+    // What every step reads comes first, and together, so that a step touches as few cache lines as it can. The
+    // animator and the rig are the figure's own, beside this on his model, and go with it: plain pointers to them
+    // cost a step no check of a reference.
+    anim::Animator* animator_ = nullptr;
+    anim::Rig* rig_ = nullptr;
     Vec3 lastPosition_;
     // The clip last asked about and its speed, so that the names are compared once a clip rather than every step.
-    // A clip never changes its name, and holding it keeps its address from going to another.
-    anim::ClipRef lastClip_;
     float lastSpeed_ = 0;
+    const anim::Clip* lastClip_ = nullptr;
+    // A clip never changes its name, and holding it keeps its address from going to another.
+    anim::ClipRef lastClipHeld_;
     std::map<std::string, float, std::less<>> strideSpeeds_;  // metres a second, by clip
 };
 
