@@ -78,10 +78,11 @@ Ref<Node> CameraSystem2::TargetOf(CAM_TARGET kind) const {
     return nullptr;
 }
 
-Ref<Node> CameraSystem2::FrontShotMarker() const {
+Ref<Node> CameraSystem2::FrontShotMarker() {
+    if (frontShotMarker) return frontShotMarker;
     for (const Ref<PossitionType>& marker : CamPos) {
         if (marker->CamPos == CAM_POS::FOR_SHOTS && marker->ShotPos == SHOTS_CAMERA_POS::CAM_POS_1)
-            return marker->node();
+            return frontShotMarker = marker->node();
     }
     return nullptr;
 }

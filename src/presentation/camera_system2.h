@@ -57,7 +57,7 @@ private:
     void OnFixedStep() override;
 
     Ref<Node> MarkerOf(CAM_POS kind) const;
-    Ref<Node> FrontShotMarker() const;
+    Ref<Node> FrontShotMarker();
     void PlaceShotMarkers();
     void SelectCamera();
     void ShowFixedView(const CameraConfig& view);
@@ -82,6 +82,8 @@ private:
     // the match, and nothing else moves the markers or the node that carries them.
     bool shotMarkersPlaced = false;
     HalfLensTangent shotLens;  // of the view that follows the ball
+    // Found on first use: the markers are the scene's and hold for the match.
+    Ref<Node> frontShotMarker;
 };
 
 }  // namespace wick::game
