@@ -31,9 +31,10 @@ Ref<Node> Rig::Attach(std::string name, std::string_view bone, Vec3 offset) {
 
 void Rig::Show(std::shared_ptr<const Motion> motion, float fadeSeconds) {
     if (fadeSeconds <= 0) DropLayers(layerCount_);
-    AddLayer({.frameCount = motion->FrameCount(),
-              .length = motion->Length(),
-              .loops = motion->loops,
+    const Motion& shown = *motion;
+    AddLayer({.frameCount = shown.FrameCount(),
+              .length = shown.Length(),
+              .loops = shown.loops,
               .fadeSeconds = fadeSeconds,
               .motion = std::move(motion)});
     pace = 1;
