@@ -131,6 +131,49 @@ TEST(Prefs, AFullDiskLosesNothingAndIsCaughtUpWithLater) {
     EXPECT_TRUE(SoonStores(engine.DataFolder(), 200));
 }
 
+// A link planted where the game writes must never lead the write to its target, which here stands for a file
+// elsewhere on the disk.
+TEST(Files, ASafeWriteNeverFollowsALinkNorChangesTheModeOfItsTarget) {
+    const TemporaryFolder folder;
+    const fs::path elsewhere = folder.Path() / "elsewhere.txt";
+    const fs::path file = folder.Path() / "data/store.bin";
+    const struct {
+        const char* planted;
+        fs::path at;
+    } cases[] = {{"at the file", file}, {"at the old temporary name", file.string() + ".tmp"}};
+    for (const auto& [planted, at] : cases) {
+        SCOPED_TRACE(planted);
+        ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+        fs::permissions(
+            elsewhere, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(elsewhere, at);
+
+        ASSERT_TRUE(WriteFileSafely(file, "the game's"));
+        EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+        EXPECT_EQ((fs::status(elsewhere).permissions() & fs::perms::all),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(ReadFile(file), "the game's");
+        EXPECT_EQ((fs::status(file).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST(Files, AnAppendNeverFollowsALink) {
+    const TemporaryFolder folder;
+    const fs::path elsewhere = folder.Path() / "elsewhere.txt", log = folder.Path() / "log.txt";
+    ASSERT_TRUE(AppendToFile(log, "one\n"));
+    ASSERT_TRUE(AppendToFile(log, "two\n"));
+    EXPECT_EQ(ReadFile(log), "one\ntwo\n");
+
+    fs::remove(log);
+    ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+    fs::create_symlink(elsewhere, log);
+    EXPECT_FALSE(AppendToFile(log, "three\n"));
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+}
+
 [[noreturn]] void EarnForEver(const fs::path& folder) {
     for (Engine engine({.dataFolder = folder});; Prefs::SaveAndWait()) {
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);

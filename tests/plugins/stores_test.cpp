@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "plugins/prefs/plugins_cloud_pref.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/prefs/vk_pref.h"
@@ -31,7 +35,7 @@ TEST_F(Stores, AValueKeepsItsKindOverARestartAndConvertsOnlyWhereItMay) {
     Start();
     VKPlayerPref::SetString("long gone", std::string(4000, 'x'));
     for (const auto& row : cases) VKPlayerPref::PutValue(row.key, row.value);
-    VKPlayerPref::DeleteKey("long gone");  // its bytes stay behind the shorter map
+    VKPlayerPref::DeleteKey("long gone");  // a shorter map replaces a longer one
 
     Start();
     EXPECT_FALSE(VKPlayerPref::HasKey("long gone"));
@@ -59,6 +63,49 @@ TEST_F(Stores, ADamagedFileIsAnEmptyStoreThatWorksAgain) {
         Start();
         EXPECT_EQ(VKPlayerPref::GetInt("kept"), 2);
     }
+}
+
+// The files stand for files elsewhere on the disk, which a link planted in the store's place must never reach.
+TEST_F(Stores, ALinkInAStoresPlaceIsReplacedAndItsTargetLeftAlone) {
+    Start();
+    const std::filesystem::path elsewhere = engine.DataFolder() / "elsewhere.bin";
+    for (const char* name : {"VKPlayerPref.bin", "VKCloudPref.bin"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+        std::filesystem::remove(PluginFolder() / name);
+        std::filesystem::create_symlink(elsewhere, PluginFolder() / name);
+
+        VKPlayerPref::SetInt("kept", 3);
+        PluginsCloudPref::SetStringInCloud("kept", "3");
+        EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+        EXPECT_FALSE(std::filesystem::is_symlink(PluginFolder() / name));
+    }
+    Start();
+    EXPECT_EQ(VKPlayerPref::GetInt("kept"), 3);
+    EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "3");
+}
+
+TEST_F(Stores, ASaveCutShortLeavesTheOldStoreWhole) {
+    Start();
+    const std::string before(4000, 'x');
+    VKPlayerPref::SetString("long", before);
+    PluginsCloudPref::SetStringInCloud("long", before);
+    const auto stored = [&](const char* name) {
+        const auto map = Util::ReadObjectFromStorage((PluginFolder() / name).string());
+        return map && map->contains("long") ? PrefAsText(map->at("long")).value_or("") : "";
+    };
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit cramped{1000, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cramped);
+    VKPlayerPref::SetString("long", std::string(4000, 'y'));
+    PluginsCloudPref::SetStringInCloud("long", std::string(4000, 'y'));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(stored("VKPlayerPref.bin"), before);
+    EXPECT_EQ(stored("VKCloudPref.bin"), before);
 }
 
 TEST_F(Stores, AJsonStoreGivesItsNumbersBackAsWideOnes) {

@@ -10,9 +10,14 @@ namespace wick {
 /// The file's bytes, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Makes the folders, writes a temporary file, syncs it and renames it. Whatever happens, and even if the power
-/// fails, the file holds either the old bytes or the new.
+/// Makes the folders, writes a new temporary file beside the file, syncs it and renames it over the file. Whatever
+/// happens, and even if the power fails, the file holds either the old bytes or the new. Nothing is ever written
+/// through a link: one in the file's place is itself replaced, and its target left alone. The file is the owner's
+/// alone to read.
 [[nodiscard]] bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds the bytes at the end of the file, which is made when missing. False when a link lies in its place.
+[[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// False for a path that is empty, begins with "/", holds a NUL or has a ".." step: one that could leave its folder.
 bool StaysInsideFolder(std::string_view relativePath);

@@ -1,7 +1,6 @@
 #include "plugins/logs/vk_plugins_logs.h"
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
 
 #include "plugins/logs/native_logs.h"
@@ -16,7 +15,7 @@ constexpr const char* kLogFileCountKey = "log_file_count";
 struct State {
     std::atomic<bool> isVKPluginsDebugOn = false;
     std::atomic<bool> isEditor = false;
-    std::ofstream writerStrem;
+    bool isWriting = true;  // the last line reached the file
     std::string logFilePath;
     std::mutex logDataLock;
     std::string logData;
@@ -91,15 +90,15 @@ void VKPluginsLogs::PrintLogData(const std::string& message) {
 void VKPluginsLogs::WriteLogDataToFile(const std::string& dataToWrite) {
     auto& state = PerRun<State>();
     if (!state.isVKPluginsDebugOn || NativeLogs::GetBaseFolderPath().empty()) return;
-    if (state.logFilePath.empty()) state.logFilePath = StartLogFile();
-    if (!state.writerStrem.is_open()) {
+    if (state.logFilePath.empty()) {
+        state.logFilePath = StartLogFile();
         std::error_code reportedBelow;
         std::filesystem::create_directories(std::filesystem::path(state.logFilePath).parent_path(), reportedBelow);
-        state.writerStrem.open(state.logFilePath, std::ios::app);
     }
-    if (state.writerStrem << dataToWrite << '\n' << std::flush) return;
-    wick::Log::Warning("Could not write to {}", state.logFilePath);
-    state.writerStrem = {};
+    // Appended line by line, and never through a link planted in the log's place.
+    const bool written = AppendToFile(state.logFilePath, dataToWrite + '\n');
+    if (!written && state.isWriting) wick::Log::Warning("Could not write to {}", state.logFilePath);
+    state.isWriting = written;
 }
 
 bool VKPluginsLogs::SaveServerResponse(const std::string& fileName, const std::string& data) {
@@ -113,7 +112,6 @@ bool VKPluginsLogs::SaveServerResponse(const std::string& fileName, const std::s
 void VKPluginsLogs::Destroy() {
     wick::Log::Info("Destroy Called for VarnockAPILogs");
     auto& state = PerRun<State>();
-    state.writerStrem = {};
     if (!state.logFilePath.empty() && !state.isVKPluginsDebugOn && !state.isEditor) Util::DeleteFile(state.logFilePath);
 }
 

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/util/util.h"
 
@@ -7,13 +5,6 @@ namespace wick::plugins {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Write(const std::string& path, const std::string& bytes, std::ios::openmode mode) {
-    std::fstream file(path, mode | std::ios::out | std::ios::binary);
-    file << bytes;
-    file.close();
-    return file.good();
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ MaybeText Util::ReadFile_Bytes(const std::string& path) {
 
 bool Util::WriteFile(const std::string& path, const std::string& text, bool append) {
     CreateDirectory(path);
-    const bool written = append ? Write(path, text, std::ios::app) : WriteFileSafely(path, text);
+    const bool written = append ? AppendToFile(path, text) : WriteFileSafely(path, text);
     Logs::Log("VKUtils.WriteFile->>Write file to {} Succeed : {}", path, ToText(written));
     return written;
 }
@@ -91,8 +82,8 @@ bool Util::DeleteFileRegex(const std::string& pathText) {
 
 bool Util::WriteObjectToStorage(const PrefDictionary& object, const std::string& path) {
     CreateDirectory(path);
-    // In place, without first emptying the file: an interrupted save must not leave an empty store.
-    if (Write(path, EncodePrefs(object), IsFileExist(path) ? std::ios::in : std::ios::trunc)) return true;
+    // Never in place: a save cut short would take the whole store with it.
+    if (WriteFileSafely(path, EncodePrefs(object))) return true;
     Log::Warning("Failed to save list object to disk: {}", path);
     return false;
 }

@@ -97,9 +97,10 @@ void Util::CopyDirectory(const fs::path& source, const fs::path& target, bool co
             if (entry.is_directory()) {
                 if (copySubDirs) CopyDirectory(entry.path(), target / name, true);
             } else if (ignoredEnding.empty() || !name.string().ends_with(ignoredEnding)) {
-                std::error_code error;
-                fs::copy_file(entry.path(), target / name, fs::copy_options::overwrite_existing, error);
-                if (error) Log::Warning("Could not copy {}: {}", entry.path().string(), error.message());
+                const std::optional<std::string> bytes = wick::ReadFile(entry.path());
+                if (!bytes || !WriteFileSafely(target / name, *bytes)) {
+                    Log::Warning("Could not copy {}", entry.path().string());
+                }
             }
         }
     } catch (const std::exception& failure) {
