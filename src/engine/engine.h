@@ -27,5 +27,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/damaged_files.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"

@@ -174,6 +174,68 @@ TEST(Files, AnAppendNeverFollowsALink) {
     EXPECT_EQ(ReadFile(elsewhere), "not the game's");
 }
 
+TEST(Prefs, ALostFileIsRebuiltFromItsSpareWhichAFreshStartNeverOverwrites) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 1600);
+    Prefs::SaveAndWait();
+    const fs::path file = engine.DataFolder() / "prefs.json";
+    const struct {
+        const char* loss;
+        std::function<void()> make;
+    } losses[] = {
+        {"deleted", [&] { fs::remove(file); }},
+        {"a dangling link",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(engine.DataFolder() / "gone.json", file);
+         }},
+    };
+    for (const auto& [loss, make] : losses) {
+        SCOPED_TRACE(loss);
+        engine.Restart(make);
+        EXPECT_EQ(Prefs::GetInt("coins", 1500), 1600);
+        engine.StepSeconds(2);
+        Prefs::SaveAndWait();
+        EXPECT_EQ(StoredCoins(engine.DataFolder()), 1600);
+        EXPECT_FALSE(fs::is_symlink(file));
+        const auto spare = JsonValue::TryParse(ReadFile(engine.DataFolder() / "prefs.json.bak").value_or(""));
+        ASSERT_TRUE(spare);
+        EXPECT_EQ((*spare)["int"]["coins"].AsInt(), 1600);
+        EXPECT_TRUE(DamagedFiles::Take().empty());
+    }
+}
+
+TEST(Prefs, OnlyAStartAfreshIsNotedAsALossAndOnlyOnce) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 1600);
+    Prefs::SaveAndWait();
+    const fs::path file = engine.DataFolder() / "prefs.json", spare = file.string() + ".bak";
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        std::vector<Loss> noted;
+    } cases[] = {
+        {"none", [] {}, {}},
+        {"the file damaged", [&] { ASSERT_TRUE(WriteFileSafely(file, "{")); }, {}},
+        {"both damaged",
+         [&] { ASSERT_TRUE(WriteFileSafely(file, "{") && WriteFileSafely(spare, "[")); },
+         {Loss::Progress}},
+        {"both gone, as at a first start",
+         [&] {
+             fs::remove(file);
+             fs::remove(spare);
+         },
+         {}},
+    };
+    for (const auto& [damage, make, noted] : cases) {
+        SCOPED_TRACE(damage);
+        engine.Restart(make);
+        EXPECT_EQ(DamagedFiles::Take(), noted);
+        EXPECT_TRUE(DamagedFiles::Take().empty());
+        Prefs::SaveAndWait();
+    }
+}
+
 [[noreturn]] void EarnForEver(const fs::path& folder) {
     for (Engine engine({.dataFolder = folder});; Prefs::SaveAndWait()) {
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);

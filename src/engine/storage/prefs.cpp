@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/time.h"
 #include "engine/storage/background_writer.h"
+#include "engine/storage/damaged_files.h"
 #include "engine/storage/files.h"
 
 namespace wick {
@@ -176,13 +177,17 @@ JsonValue Prefs::ToJson() {
 
 void Prefs::Open(const fs::path& file) {
     Store& store = TheStore();
+    const fs::path spare = BackgroundWriter::SpareOf(file);
     std::error_code ignored;
-    const bool existed = fs::exists(file, ignored);
+    // A dangling link in the file's place counts as no file.
+    const bool hadFile = fs::exists(file, ignored), hadSpare = fs::exists(spare, ignored);
     std::optional<Values> values = Load(file);
-    // A file that was deleted is a fresh start; only a damaged one falls back to its copy.
-    if (!values && existed && (values = Load(BackgroundWriter::SpareOf(file)))) {
+    // A file that is lost or damaged is rebuilt from its spare; only when neither is left does the player start afresh.
+    if (!values && (values = Load(spare))) {
         Log::Error("Going on from the last good copy of the settings");
         store.NoteChange();
+    } else if (!values && (hadFile || hadSpare)) {
+        DamagedFiles::Note(Loss::Progress);
     }
     store.values = values.value_or(Values{});
     ++changeCount;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+namespace wick {
+
+/// What was lost when a stored file could not be read at this start and a safe fallback took its place.
+enum class Loss {
+    Progress,  // the player's coins, profile and settings started afresh
+    Settings,  // the device settings that the player wrote were ignored
+    Records,   // what the game remembers beside the progress (versions, advert counts, the age) started afresh
+};
+
+/// Gathers the losses of this start, so that the player can be told of them once. Any thread.
+struct DamagedFiles {
+    static void Note(Loss loss);
+    /// Each loss noted since the start or since the last call, once, in the order of Loss.
+    static std::vector<Loss> Take();
+};
+
+}  // namespace wick
