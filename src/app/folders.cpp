@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -22,6 +23,20 @@ fs::path XdgFolder(const char* variable, const char* underHome) {
     return home ? fs::path(home) / underHome / "wickmere" : fs::path();
 }
 
+// It may hold keys, so no one else may read it. The mode is changed on the file itself, and only on a plain file of
+// ours: never through a link in its place, whose target is not the game's to change.
+void KeepToOwner(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        (status.st_mode & kOthers) != 0) {
+        fchmod(descriptor, status.st_mode & ~kOthers & 07777);
+    }
+    close(descriptor);
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -35,17 +50,15 @@ fs::path DeviceSettingsFile() {
     return folder.empty() ? folder : folder / "settings.json";
 }
 
-std::map<std::string, std::string> ReadDeviceSettings(const fs::path& file) {
+std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file) {
     const std::optional<std::string> text = ReadFile(file);
-    if (!text) return {};
-    // It may hold keys.
-    std::error_code notOurs;
-    fs::permissions(file, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOurs);
+    if (!text) return std::map<std::string, std::string>();
+    KeepToOwner(file);
     try {
         return FromJsonText<std::map<std::string, std::string>>(*text);
     } catch (const JsonError&) {
         Log::Error("Ignoring {}: it is not a JSON object of names and plain values", file.string());
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -59,7 +72,7 @@ void ExpectPackedAssets() {
 DataFolderLock::DataFolderLock(const fs::path& folder) {
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-    descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
         throw StartUpError(fmt::format("cannot write to the data folder {}: {}", folder.string(),
                                        error ? error.message() : std::strerror(errno)));

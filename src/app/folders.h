@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace wick::app {
@@ -10,8 +11,9 @@ namespace wick::app {
 std::filesystem::path DefaultDataFolder();
 /// $XDG_CONFIG_HOME/wickmere/settings.json
 std::filesystem::path DeviceSettingsFile();
-/// One JSON object of names and values. A missing file gives no settings, and so does a damaged one, with a message.
-std::map<std::string, std::string> ReadDeviceSettings(const std::filesystem::path& file);
+/// One JSON object of names and values. A missing file gives no settings; a damaged one gives none at all, with a
+/// message.
+std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const std::filesystem::path& file);
 
 /// Throws StartUpError when the packed assets are not beside the program nor where it was installed: a copy of the
 /// program taken away from its build cannot play.

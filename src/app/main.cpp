@@ -66,7 +66,8 @@ void RunFrames(Engine& engine, device::Window& window) {
 void Play(Options options, bool fullscreen) {
     ExpectPackedAssets();
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    options.deviceSettings.merge(ReadDeviceSettings(DeviceSettingsFile()));
+    const auto deviceSettings = ReadDeviceSettings(DeviceSettingsFile());
+    options.deviceSettings.merge(deviceSettings.value_or(std::map<std::string, std::string>()));
     const DataFolderLock lock(options.dataFolder);
 
     device::Window window(options.width, options.height, fullscreen);
@@ -74,6 +75,7 @@ void Play(Options options, bool fullscreen) {
                    .seed = std::random_device()(),
                    .deviceSettings = options.deviceSettings,
                    .lowestPrinted = Log::Level::Warning});
+    if (!deviceSettings) DamagedFiles::Note(Loss::Settings);
     const device::Speakers speakers;
     render::Renderer renderer(render::Renderer::Output::Window);
 

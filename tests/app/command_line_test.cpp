@@ -55,7 +55,31 @@ TEST(CommandLine, DeviceSettingsMayBeAnyPlainValueAndADamagedFileGivesNone) {
     EXPECT_EQ(app::ReadDeviceSettings(file),
               (std::map<std::string, std::string>{{"reachable", "false"}, {"memoryMb", "512"}, {"gpu", "mali-t628"}}));
     ASSERT_TRUE(WriteFileSafely(file, R"({"reachable": )"));
-    EXPECT_TRUE(app::ReadDeviceSettings(file).empty());
+    EXPECT_EQ(app::ReadDeviceSettings(file), std::nullopt);
+}
+
+// The settings may hold keys, so they are kept from other eyes; but a link in their place is not the game's to change,
+// and neither is its target, which here stands for a file elsewhere on the disk.
+TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroughALink) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json", elsewhere = folder.Path() / "elsewhere.json";
+    constexpr fs::perms kShared =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+
+    ASSERT_TRUE(WriteFileSafely(file, R"({"gpu": "mali"})"));
+    fs::permissions(file, kShared);
+    EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "mali"}}));
+    EXPECT_EQ(mode(file), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(file);
+    ASSERT_TRUE(WriteFileSafely(elsewhere, R"({"gpu": "adreno"})"));
+    fs::permissions(elsewhere, kShared);
+    fs::create_symlink(elsewhere, file);
+    EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "adreno"}}));
+    EXPECT_EQ(mode(elsewhere), kShared);
+    EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
 }
 
 TEST(Drive, OneSeedAndInputGiveOneRunAndBadCommandsOnlyAnError) {
