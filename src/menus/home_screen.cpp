@@ -5,6 +5,7 @@
 #include "core/firebase_analytics_manager.h"
 #include "core/game_manager.h"
 #include "core/navigation.h"
+#include "menus/damage_notice.h"
 #include "menus/main.h"
 #include "presentation/audio_names.h"
 
@@ -51,6 +52,8 @@ void HomeScreen::OnEnable() {
     VKMoreGameManger::OnMoreGameClose().Add(this, &HomeScreen::OnMoreGameCloseEvent);
     ChangeMoreGameTexture();
     Game().m_TournamentType = eTournament::WQM;
+    // Here rather than at the start, where the boot image, the age gate or the bonus would hide the word of it.
+    TellOfDamagedFiles();
 }
 
 void HomeScreen::OnFirstFrame() {

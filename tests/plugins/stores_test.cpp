@@ -59,6 +59,7 @@ TEST_F(Stores, ADamagedFileIsAnEmptyStoreThatWorksAgain) {
         Start();
         EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
         EXPECT_EQ(PluginsManager::GetVariableValue("FreeCoins"), "100");
+        EXPECT_EQ(DamagedFiles::Take(), std::vector{Loss::Records});
         VKPlayerPref::SetInt("kept", 2);
         Start();
         EXPECT_EQ(VKPlayerPref::GetInt("kept"), 2);
