@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/data_file.h"
@@ -12,6 +13,9 @@ inline constexpr int kBonusDays = 7;
 struct DailyBonusSaveData {
     std::vector<RewardInfo> DailyRewards;
     RECORD_FIELDS(DailyRewards)
+
+    // Which day's reward is damaged, or "".
+    std::string Problem() const;
 };
 
 struct DailyBonusData : DataFile<DailyBonusSaveData> {

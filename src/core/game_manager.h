@@ -95,8 +95,9 @@ public:
     bool isButtonMode = false;
     bool isJoyStickMode = false;
 
+    // The balance saturates at 0 and at the largest int. A negative amount is refused.
     void AddCoins(int coins, const std::string& source);
-    // There is no floor: test the balance first.
+    // Test the balance first: a charge beyond it leaves 0.
     void SubstractCoins(int coins, const std::string& source, const std::string& item);
     int GetCurrentCoins() const;
     int GetCurrentCoinsWithPendingTransaction() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/coins.h"
 #include "engine/engine.h"
 
 namespace wick::game {
@@ -18,6 +19,24 @@ int LiveEvent::GetReward(ePlayMode mode, eDifficulty difficulty, bool won, bool 
     if (row == Rewards.end()) return kRewardWithoutARow;
     const int percent = draw ? DrawRewardPerc : won ? 100 : DefeatRewardPerc;
     return static_cast<int>(std::int64_t{row->Reward.RewardAmount} * percent / 100);
+}
+
+std::string LiveEventsSaveData::Problem() const {
+    const auto percentProblem = [](int percent, std::string_view what) {
+        return percent >= 0 && percent <= 100 ? "" : fmt::format("{} is {}%, outside 0 to 100", what, percent);
+    };
+    for (const LiveEvent& event : LiveEvents) {
+        const std::string name = fmt::format("the live event \"{}\"", event.EventId);
+        for (const ModeRewardInfo& row : event.Rewards) {
+            if (std::string problem = CoinAmountProblem(row.Reward.RewardAmount, name + "'s reward"); !problem.empty())
+                return problem;
+        }
+        for (std::string problem : {percentProblem(event.DefeatRewardPerc, name + "'s share for a defeat"),
+                                    percentProblem(event.DrawRewardPerc, name + "'s share for a draw")}) {
+            if (!problem.empty()) return problem;
+        }
+    }
+    return "";
 }
 
 void LiveEventsSaveData::CovertTimer() {

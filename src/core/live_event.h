@@ -56,6 +56,9 @@ struct LiveEventsSaveData {
     std::vector<LiveEvent> LiveEvents;
     RECORD_FIELDS(CurrEventCard, LiveEvents)
 
+    // Which event's reward is damaged, or "".
+    std::string Problem() const;
+
     // Fills every event's date-times. An event with an unreadable time is never listed.
     void CovertTimer();
     static std::optional<DateTime> GetDateTimeObject(std::string_view text);

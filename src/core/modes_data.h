@@ -104,7 +104,8 @@ struct ModesSaveData {
     game::ChallengesData ChallengesData;
     RECORD_FIELDS(TournamentData, QuickMatchData, ChallengesData)
 
-    // Why a tournament or a quick match could not be played from this data, or "".
+    // Why a tournament or a quick match could not be played from this data, or which amount of coins is damaged; ""
+    // when neither.
     std::string Problem() const;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/coins.h"
 #include "core/firebase_analytics_manager.h"
 #include "core/game_manager.h"
 #include "core/player_level.h"
@@ -48,21 +49,32 @@ void GameManager::LoadControlsAndBats() {
     Bat2 = Prefs::GetString("Bat2");
 }
 
+// Every change of the balance goes through these two, which saturate rather than wrap. An amount that would turn a
+// credit into a charge, or a charge into a credit, comes from damaged data and changes nothing.
 void GameManager::AddCoins(int coins, const std::string& source) {
-    SetCurrentCoins(GetCurrentCoins() + coins);
+    if (coins < 0) {
+        Log::Error("Refusing to credit {} coins from {}", coins, source);
+        return;
+    }
+    SetCurrentCoins(CoinsAfterEarning(GetCurrentCoins(), coins));
     PlayUiSound(eSoundName::COIN_PURCHASE);
     FirebaseAnalyticsManager::SharedInstance()->SendAnalyticEvent_CurrencyEarned("coins", coins, GetCurrentCoins(),
                                                                                  source);
 }
 
 void GameManager::SubstractCoins(int coins, const std::string& source, const std::string& item) {
-    SetCurrentCoins(GetCurrentCoins() - coins);
+    if (coins < 0) {
+        Log::Error("Refusing to charge {} coins for {} {}", coins, source, item);
+        return;
+    }
+    SetCurrentCoins(CoinsAfterSpending(GetCurrentCoins(), coins));
     FirebaseAnalyticsManager::SharedInstance()->SendAnalyticEvent_CurrencySpend("coins", coins, GetCurrentCoins(),
                                                                                 source, item);
 }
 
+// A balance stored below 0 can only be damaged, so it counts as none.
 int GameManager::GetCurrentCoins() const {
-    return Prefs::GetInt(key::kBalance);
+    return std::max(0, Prefs::GetInt(key::kBalance));
 }
 
 int GameManager::GetCurrentCoinsWithPendingTransaction() const {

@@ -2,6 +2,7 @@
 
 #include "ads/ad_mediation_manager.h"
 #include "ads/vk_ad_mediation_manager.h"
+#include "core/coins.h"
 #include "core/daily_bonus_data.h"
 #include "core/data_manager.h"
 #include "core/fielder_ai_data.h"
@@ -147,7 +148,11 @@ void GameManager::ReadAdvertSwitches() {
         RewardedAdsEnable = RemoteInt("RewardedAdsEnable", RewardedAdsEnable, RewardedAdsEnable);
         FreeCoins = RemoteInt("FreeCoins", FreeCoins, FreeCoins);
     }
-    if (FreeCoins <= 0) FreeCoins = kDefaultFreeCoins;
+    if (const std::string problem = CoinAmountProblem(FreeCoins, "FreeCoins"); !problem.empty() || FreeCoins == 0) {
+        Log::Error("The remote variable {}; paying {}", problem.empty() ? "FreeCoins is 0" : problem,
+                   kDefaultFreeCoins);
+        FreeCoins = kDefaultFreeCoins;
+    }
     Log::Error("################ RewardedAdsReward : {}", FreeCoins);
     Log::Error("################ RewardedAdsEnable : {}", RewardedAdsEnable);
 }

@@ -1,5 +1,6 @@
 #include "modes/stadium_data.h"
 
+#include "core/coins.h"
 #include "core/find_first.h"
 #include "core/game_manager.h"
 
@@ -18,7 +19,14 @@ const StadiumInfo* StadiumSaveData::Find(eStadium stadium) const {
 }
 
 std::string StadiumSaveData::Problem() const {
-    return StadiumCollection.empty() ? "it lists no ground" : "";
+    if (StadiumCollection.empty()) return "it lists no ground";
+    for (const StadiumInfo& ground : StadiumCollection) {
+        for (const PurchaseInfo& unlock : ground.m_UnlockType) {
+            const std::string name = fmt::format("the {} price of {}", unlock.m_PurchaseType, ground.m_Stadium);
+            if (std::string problem = CoinAmountProblem(unlock.m_Cost, name); !problem.empty()) return problem;
+        }
+    }
+    return "";
 }
 
 }  // namespace wick::game

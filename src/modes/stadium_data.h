@@ -35,7 +35,7 @@ struct StadiumSaveData {
     RECORD_FIELDS(StadiumCollection)
 
     const StadiumInfo* Find(eStadium stadium) const;
-    // Why no ground could be chosen from this data, or "".
+    // Why no ground could be chosen from this data, or which price is damaged; "" when neither.
     std::string Problem() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "core/daily_bonus_data.h"
 #include "core/data_manager.h"
@@ -174,6 +175,70 @@ TEST(DownloadedData, ADamagedFileIsLoggedAndThePackedCopyPlays) {
         EXPECT_EQ(game->PlayerTeam.size(), kSquadSize);
         EXPECT_TRUE(game->isLoading);
     }
+}
+
+// The packed file with every amount of one kind set to the value, as a server might send it.
+std::string DamagedAmounts(const TestGame& packed, const std::string& file, int amount) {
+    if (file == "ModesData.txt") {
+        ModesSaveData modes = ModeHandler::SharedInstance()->ModesData.data;
+        for (ModeEntryInfo& mode : modes.QuickMatchData.EntryFeeListWQM) {
+            for (DifficultyEntryInfo& difficulty : mode.DifficultyEntryInfoList) {
+                for (OverEntryInfo& overs : difficulty.OverEntryInfoList) overs.m_EntryInfo.m_Amount = amount;
+            }
+        }
+        return ToJson(modes).Dump();
+    }
+    if (file == "LiveEventsData.txt") {
+        LiveEventsSaveData events = packed->LiveEventsData->data;
+        for (LiveEvent& event : events.LiveEvents) {
+            for (ModeRewardInfo& row : event.Rewards) row.Reward.RewardAmount = amount;
+        }
+        return ToJson(events).Dump();
+    }
+    StadiumSaveData grounds = packed->m_StadiumData();
+    for (StadiumInfo& ground : grounds.StadiumCollection) {
+        for (PurchaseInfo& unlock : ground.m_UnlockType) unlock.m_Cost = amount;
+    }
+    return ToJson(grounds).Dump();
+}
+
+// What the game reads of the amounts in the three files.
+std::string AmountsRead(const TestGame& game) {
+    const auto* fee = ModeHandler::SharedInstance()->GetQuickMatchEntryType(eTournament::WQM, ePlayMode::BAT_ONLY,
+                                                                            eDifficulty::HARD, 3);
+    return fmt::format("{} {} {}", fee ? fee->m_Amount : -1, ToJson(game->LiveEventsData->data.LiveEvents).Dump(),
+                       ToJson(game->m_StadiumData()).Dump());
+}
+
+TEST(DownloadedData, ANegativeOrHugeFeeOrRewardIsDamagedAndThePackedAmountIsUsed) {
+    std::string packedAmounts;
+    std::vector<std::pair<std::string, std::string>> files;
+    {
+        TestGame packed;
+        packedAmounts = AmountsRead(packed);
+        // The daily bonus is read from its packed copy alone.
+        for (const char* file : {"ModesData.txt", "LiveEventsData.txt", "StadiumData.txt"}) {
+            for (const int amount : {-1000, std::numeric_limits<int>::min(), 1'000'001})
+                files.emplace_back(file, DamagedAmounts(packed, file, amount));
+        }
+    }
+    for (const auto& file : files) {
+        SCOPED_TRACE(fmt::format("row {}: {}", &file - files.data(), file.first));
+        TestGame game({.downloads = {file}});
+        EXPECT_TRUE(Journalled("log", file.first + " is damaged"));
+        EXPECT_EQ(AmountsRead(game), packedAmounts);
+    }
+}
+
+TEST(Balance, NeverGoesUpOnACharge) {
+    TestGame game({.coins = 1000});
+    for (const int fee : {-1000, std::numeric_limits<int>::min()}) {
+        game->SubstractCoins(fee, "match_entry", "damaged");
+        game->AddCoins(fee, "damaged");
+        EXPECT_EQ(game->GetCurrentCoins(), 1000);
+    }
+    game->SubstractCoins(std::numeric_limits<int>::max(), "match_entry", "too dear");
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/bowler_choice.h"
+#include "core/coins.h"
 #include "core/group_table.h"
 #include "core/live_event.h"
 #include "core/player_level.h"
@@ -146,6 +149,45 @@ TEST(StringExt, CutsOnlyWhatIsLonger) {
         const char* kept;
     } cases[] = {{"Wickmere", 4, "Wick"}, {"Wick", 4, "Wick"}, {"Wick", 10, "Wick"}, {"", 3, ""}, {"Wick", 0, ""}};
     for (const auto& [value, maxLength, kept] : cases) EXPECT_EQ(StringExt::Truncate(value, maxLength), kept) << value;
+}
+
+TEST(Coins, TheBalanceSaturatesAtItsEdgesAndNeverWraps) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int balance, coins, earned, spent;
+    } cases[] = {
+        {5000, 2147483647, kMost, 0},
+        {kMost, 1, kMost, kMost - 1},
+        {kMost - 10, 100, kMost, kMost - 110},
+        {0, kLeast, 0, kMost},
+        {1000, -1000, 0, 2000},
+        {0, 0, 0, 0},
+        {1500, 1500000000, 1500001500, 0},
+        {kMost, kMost, kMost, 0},
+        {-5, 10, 5, 0},
+    };
+    for (const auto& [balance, coins, earned, spent] : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", balance, coins));
+        EXPECT_EQ(CoinsAfterEarning(balance, coins), earned);
+        EXPECT_EQ(CoinsAfterSpending(balance, coins), spent);
+    }
+}
+
+TEST(Coins, AnAmountFromOutsideIsRefusedBelowZeroAndPastItsBound) {
+    const struct {
+        int64_t amount;
+        bool refused;
+    } cases[] = {{0, false},
+                 {kMostCoinsAtOnce, false},
+                 {kMostCoinsAtOnce + 1, true},
+                 {-1, true},
+                 {std::numeric_limits<int>::min(), true},
+                 {std::numeric_limits<int>::max(), true}};
+    for (const auto& [amount, refused] : cases) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(!CoinAmountProblem(amount, "a reward").empty(), refused);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ TEST(Records, RefuseWhatDoesNotFit) {
     }
 }
 
+TEST(Json, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const JsonValue parsed = JsonValue::Parse(R"({"a": 1, /* a remark */ "b": {"c": 2, "c": 3}, "a": [4], "d": 5})");
+    EXPECT_EQ(parsed.Dump(), R"({"a":[4],"b":{"c":3},"d":5})");
+    EXPECT_THROW(JsonValue::Parse(R"({"a": 1,})"), JsonError);
+}
+
 TEST(Text, NumbersParseWholeOrNotAtAll) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;

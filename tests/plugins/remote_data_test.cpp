@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 #include "plugins/remote/news_feed.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/update/vk_game_update_manager.h"
 #include "support/test_library.h"
 
@@ -104,10 +105,57 @@ TEST_F(RemoteData, AFailedRequiredFileLeavesThePackedCopyAndHoldsTheOthersBack) 
         EXPECT_FALSE(GameBalancingPlugin::IsAllRequiredFilesDownload());
         EXPECT_EQ(Count("/later"), 0U);
     }
+    // A copy that could not be deciphered under its digest is fetched again only under a new one.
+    Serve(R"({"files": [{"name": "later.txt", "cdnUrl": "@/later", "md5": "a", "isRequiredOnLaunch": true},
+        {"name": "TeamsData.txt", "cdnUrl": "@/teams", "md5": "mended", "isRequiredOnLaunch": 1, "isEncrypted": "yes"}]})");
     server.On("/teams", Enciphered("teams"));
     Start();
     EXPECT_TRUE(GameBalancingPlugin::IsAllRequiredFilesDownload());
     EXPECT_EQ(PluginsManager::GetFileData("later.txt"), "later\n");
+}
+
+TEST_F(RemoteData, AFileThatCannotBeDecodedUnderItsDigestIsNotFetchedAgainUntilTheDigestChanges) {
+    const std::pair<const char*, Reply> undecodable[] = {
+        {"inflates without end", Reply::Ok(codec::ToBase64(codec::Deflate(std::string(std::size_t{40} << 20, '\0'))))},
+        {"no zlib stream", Reply::Ok(codec::ToBase64("not a stream"))},
+        {"no Base64", Reply::Junk()},
+    };
+    const std::string answer =
+        R"({"files": [{"name": "big.txt", "cdnUrl": "@/big", "md5": "DIGEST", "isCompressed": "yes"}]})";
+    for (const auto& [name, reply] : undecodable) {
+        SCOPED_TRACE(name);
+        const std::string digest = name;
+        server.On("/big", reply);
+        Serve(ReplaceAll(answer, "DIGEST", digest));
+        const std::size_t before = Count("/big");
+        Start();
+        Start();
+        EXPECT_EQ(Count("/big"), before + 1);
+        EXPECT_FALSE(PluginsManager::GetFileData("big.txt"));
+
+        server.On("/big", Reply::Ok(codec::ToBase64(codec::Deflate("mended"))));
+        Serve(ReplaceAll(answer, "DIGEST", digest + " mended"));
+        Start();
+        EXPECT_EQ(Count("/big"), before + 2);
+        EXPECT_EQ(PluginsManager::GetFileData_Bytes("big.txt"), "mended");
+    }
+}
+
+TEST_F(RemoteData, AHundredThousandVariablesAreReadWhileTheFramesGoOnFromTheServerAndTheKeptCopy) {
+    JsonValue::Object variables;
+    for (int i = 0; i < 100'000; ++i) variables.emplace_back(fmt::format("Var{:06}", i), i);
+    variables.emplace_back("FreeCoins", 250);
+    Serve(JsonValue().Set("gameVariableVersion", 1).Set("gameVariables", variables).Dump());
+    int framesWhileReading = 0;
+    eachFrame = [&] { framesWhileReading += OffFrame::Busy() ? 1 : 0; };
+    for (const char* reachable : {"true", "false"}) {
+        SCOPED_TRACE(reachable);
+        framesWhileReading = 0;
+        Start({{"reachable", reachable}});
+        EXPECT_GT(framesWhileReading, 0);
+        EXPECT_EQ(Coins(), "250");
+        EXPECT_EQ(PluginsManager::GetVariableValue("Var099999"), "99999");
+    }
 }
 
 TEST_F(RemoteData, AHostileAnswerReachesNoFileOfThePlayers) {

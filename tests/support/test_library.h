@@ -26,7 +26,11 @@ protected:
     Result Answer(const auto& ask) {
         const auto results = std::make_shared<std::vector<Result>>();
         ask([results](const auto& result, const auto&... /*more*/) { results->push_back(result); });
-        if (!engine.StepUntil([&] { return !results->empty(); })) throw std::runtime_error("Nothing called back");
+        const auto answered = [&] {
+            if (eachFrame) eachFrame();
+            return !results->empty();
+        };
+        if (!engine.StepUntil(answered)) throw std::runtime_error("Nothing called back");
         Settle();
         EXPECT_EQ(results->size(), 1U);
         return results->front();
@@ -43,6 +47,8 @@ protected:
 
     LoopbackServer server;
     TestEngine engine;
+    /// Called after each frame that waits for an answer.
+    std::function<void()> eachFrame;
 
 private:
     bool hasStarted = false;

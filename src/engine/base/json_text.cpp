@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 
@@ -10,25 +13,93 @@ namespace {
 
 constexpr int kMaxDepth = 200;  // hostile input must not exhaust the stack
 
-JsonValue Convert(const nlohmann::ordered_json& parsed) {
-    if (parsed.is_boolean()) return parsed.get<bool>();
-    if (parsed.is_string()) return parsed.get<std::string>();
-    if (parsed.is_number_float() || (parsed.is_number_unsigned() && parsed.get<uint64_t>() > INT64_MAX)) {
-        return parsed.get<double>();
+// Builds the value as the parser reads it, so that every member costs the same however many its object has. (A
+// document tree of ordered objects looks each key up among all before it, which is quadratic in the member count.)
+class Builder {
+public:
+    using Json = nlohmann::ordered_json;
+
+    JsonValue Take() { return std::move(root); }
+
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(int64_t{value}); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return value > INT64_MAX ? Add(static_cast<double>(value)) : Add(static_cast<int64_t>(value));
     }
-    if (parsed.is_number()) return parsed.get<int64_t>();
-    if (parsed.is_array()) {
-        JsonValue::Array items;
-        for (const auto& item : parsed) items.push_back(Convert(item));
-        return items;
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& /*value*/) { return Add({}); }
+
+    bool start_object(std::size_t /*count*/) { return Open(JsonValue::Object()); }
+    bool key(Json::string_t& name) {
+        open.back().key = std::move(name);
+        return true;
     }
-    if (parsed.is_object()) {
-        JsonValue::Object members;
-        for (const auto& [key, member] : parsed.items()) members.emplace_back(key, Convert(member));
-        return members;
+    bool end_object() {
+        KeepLastOfEachKey(open.back().value.AsObject());
+        return Close();
     }
-    return {};
-}
+    bool start_array(std::size_t /*count*/) { return Open(JsonValue::Array()); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    struct Level {
+        JsonValue value;
+        std::string key;  // of the member that comes next, in an object
+    };
+
+    bool Open(JsonValue container) {
+        if (open.size() >= static_cast<std::size_t>(kMaxDepth)) throw JsonError("nested too deeply");
+        open.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool Close() {
+        JsonValue done = std::move(open.back().value);
+        open.pop_back();
+        return Add(std::move(done));
+    }
+
+    bool Add(JsonValue value) {
+        if (open.empty()) {
+            root = std::move(value);
+        } else if (open.back().value.IsArray()) {
+            open.back().value.AsArray().push_back(std::move(value));
+        } else {
+            open.back().value.AsObject().emplace_back(std::move(open.back().key), std::move(value));
+        }
+        return true;
+    }
+
+    // A key given twice keeps its first place and takes its last value, as it always has.
+    static void KeepLastOfEachKey(JsonValue::Object& members) {
+        std::unordered_map<std::string_view, std::size_t> firstPlace;
+        firstPlace.reserve(members.size());
+        std::vector<bool> repeats(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const auto [place, isNew] = firstPlace.try_emplace(members[i].first, i);
+            if (!isNew) members[place->second].second = std::move(members[i].second);
+            repeats[i] = !isNew;
+        }
+        if (std::ranges::find(repeats, true) == repeats.end()) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (repeats[i]) continue;
+            if (kept != i) members[kept] = std::move(members[i]);
+            ++kept;
+        }
+        members.resize(kept);
+    }
+
+    std::vector<Level> open;
+    JsonValue root;
+};
 
 struct Writer {
     int indent = 0;
@@ -79,16 +150,9 @@ struct Writer {
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, auto, auto&) {
-        if (depth > kMaxDepth) throw JsonError("nested too deeply");
-        return true;
-    };
-    try {
-        return Convert(nlohmann::ordered_json::parse(text, limitDepth, true, true));
-    } catch (const nlohmann::ordered_json::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
-    }
+    Builder builder;
+    nlohmann::ordered_json::sax_parse(text, &builder, nlohmann::ordered_json::input_format_t::json, true, true);
+    return builder.Take();
 }
 
 std::optional<JsonValue> JsonValue::TryParse(std::string_view text) {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 16;
 constexpr std::size_t kChunkBytes = 0x4000;
-constexpr std::size_t kMaxInflatedBytes = std::size_t{256} << 20;  // a small reply must not be able to fill memory
 
 const unsigned char* In(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -92,18 +91,19 @@ std::string Deflate(std::string_view bytes) {
     return stream;
 }
 
-std::string Inflate(std::string_view stream) {
+std::string Inflate(std::string_view stream, std::size_t mostBytes) {
     z_stream z{.next_in = const_cast<Bytef*>(In(stream)), .avail_in = static_cast<uInt>(stream.size())};
     std::string bytes;
     std::string chunk(kChunkBytes, '\0');
     int status = inflateInit(&z);
-    while (status == Z_OK && bytes.size() < kMaxInflatedBytes) {
+    while (status == Z_OK && bytes.size() <= mostBytes) {
         z.next_out = Out(chunk);
         z.avail_out = kChunkBytes;
         status = inflate(&z, Z_NO_FLUSH);
         bytes.append(chunk, 0, kChunkBytes - z.avail_out);
     }
     inflateEnd(&z);
+    if (bytes.size() > mostBytes) throw std::runtime_error(fmt::format("The stream inflates past {} bytes", mostBytes));
     if (status != Z_STREAM_END) throw std::runtime_error("The bytes are not a whole zlib stream");
     return bytes;
 }

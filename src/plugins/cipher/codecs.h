@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);  // white space is ignored
 
 std::string Deflate(std::string_view bytes);  // a zlib stream at level 9
-std::string Inflate(std::string_view stream);
+/// A stream that inflates past `mostBytes` counts as broken.
+std::string Inflate(std::string_view stream, std::size_t mostBytes = std::size_t{256} << 20);
 
 std::string Md5Hex(std::string_view bytes);
 

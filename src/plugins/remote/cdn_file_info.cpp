@@ -1,9 +1,12 @@
 #include "plugins/remote/cdn_file_info.h"
 
+#include <chrono>
+
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/network/network_util.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/remote/game_balancing_plugin.h"
+#include "plugins/root/off_frame.h"
 
 namespace wick::plugins {
 
@@ -17,17 +20,60 @@ CDNFileInfo::CDNFileInfo(const JsonValue& record)
     UpdateFileInfo();
 }
 
+namespace {
+
+// The packed data files are at most 30 kB; a thousand times that is no data file but a stream that inflates without
+// end.
+constexpr std::size_t kMostDataFileBytes = std::size_t{32} << 20;
+
+constexpr const char* KEY_FAILED_MD5 = "_failed_md5";
+
+struct Encoding {
+    std::string name;
+    bool isEncrypted, isCompressed;
+    KeyPair pair;
+};
+
+// Off the frame: it may take a while, and it touches nothing of the run.
+std::string Decode(const Encoding& encoding, std::string body) {
+    const auto start = std::chrono::steady_clock::now();  // true time: the game's clock is the main thread's
+    const auto logStep = [&](const char* step) {
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        Logs::Log("{} File, Name: {}, Size: {}, Time Taken (Millis): {}", step, encoding.name, body.size(),
+                  took.count());
+    };
+    if (encoding.isEncrypted || encoding.isCompressed) body = codec::FromBase64(body);
+    if (encoding.isEncrypted) {
+        body = codec::DecryptAesCbc(body, encoding.pair);
+        logStep("isEncrypted True, decrypt");
+    }
+    if (encoding.isCompressed) {
+        body = codec::Inflate(body, kMostDataFileBytes);
+        logStep("isCompressed True, decompressed");
+    }
+    return body;
+}
+
+}  // namespace
+
+// A copy that could not be decoded under the listed digest would fail again just the same, so it is not fetched
+// again until the digest changes.
 void CDNFileInfo::UpdateFileInfo() {
-    if (md5 != GetLocalMD5()) {
+    if (!md5.empty() && md5 == VKPlayerPref::GetString(name + KEY_FAILED_MD5)) {
+        Logs::Log("File could not be decoded under this digest before, Will not download file: {}", name);
+    } else if (md5 != GetLocalMD5()) {
         UpdateLocalMD5(md5);
         DeleteCDNFile();
         Logs::Log("Md5 changed, Will download file: {}", name);
+        shouldDownloadFile = true;
     } else if (!Util::IsFileExist(GenerateLocalPath())) {
         Logs::Log("File is not present, Will download file: {}", name);
+        shouldDownloadFile = true;
     } else {
         isFileDownloaded = true;
     }
-    isFileChangedOnServer = shouldDownloadFile = !isFileDownloaded;
+    isFileChangedOnServer = shouldDownloadFile;
 }
 
 Routine CDNFileInfo::DownloadFile_Bytes() {
@@ -37,36 +83,33 @@ Routine CDNFileInfo::DownloadFile_Bytes() {
     co_await Fetch({.url = cdnUrl}, response);
     Logs::Log("Is File Download from server: {}", ToText(!response.Failed()));
     Logs::Log(response.Failed() ? "Error: " + response.error : "File will be write to disk");
+    if (response.Failed()) co_return Fail();
+
+    const Encoding encoding{name, isEncrypted, isCompressed, CryptoUtil::LibraryPair()};
+    auto decoded =
+        OffFrame::Start<std::string>([encoding, body = std::make_shared<std::string>(std::move(response.body))] {
+            return Decode(encoding, std::move(*body));
+        });
+    co_await decoded.Finished();
+    if (!decoded.Outcome()) {
+        Logs::Log("Could not decode file: {}, {}", name, decoded.Failure());
+        VKPlayerPref::SetString(name + KEY_FAILED_MD5, md5);
+        co_return;
+    }
+    isFileDownloaded = Util::WriteFile_Bytes(GenerateLocalPath(), *decoded.Outcome());
+    if (!isFileDownloaded) co_return Fail();
+    Logs::Log("File Downloaded Successfully");
+    VKPlayerPref::DeleteKey(name + KEY_FAILED_MD5);
     try {
-        isFileDownloaded = !response.Failed() && Util::WriteFile_Bytes(GenerateLocalPath(), Decode(response.body));
-        if (isFileDownloaded) {
-            Logs::Log("File Downloaded Successfully");
-            Announce();
-        } else {
-            Logs::Log("MD5 reset to 0, because file was not downloaded successfully");
-            UpdateLocalMD5("0");
-        }
+        Announce();
     } catch (const std::exception& failure) {
-        Logs::LogException(failure);  // a copy that is missing is fetched again at the next start
+        Logs::LogException(failure);
     }
 }
 
-std::string CDNFileInfo::Decode(std::string body) const {
-    const Stopwatch stopwatch;
-    const auto logStep = [&](const char* step) {
-        Logs::Log("{} File, Name: {}, Size: {}, Time Taken (Millis): {}", step, name, body.size(),
-                  stopwatch.ElapsedMillis());
-    };
-    if (isEncrypted || isCompressed) body = codec::FromBase64(body);
-    if (isEncrypted) {
-        body = codec::DecryptAesCbc(body, CryptoUtil::LibraryPair());
-        logStep("isEncrypted True, decrypt");
-    }
-    if (isCompressed) {
-        body = codec::Inflate(body);
-        logStep("isCompressed True, decompressed");
-    }
-    return body;
+void CDNFileInfo::Fail() const {
+    Logs::Log("MD5 reset to 0, because file was not downloaded successfully");
+    UpdateLocalMD5("0");
 }
 
 void CDNFileInfo::Announce() const {

@@ -43,7 +43,7 @@ public:
 
 private:
     void UpdateFileInfo();
-    std::string Decode(std::string body) const;
+    void Fail() const;
     void Announce() const;
 };
 

@@ -22,9 +22,9 @@ public:
     /// `callback` runs exactly once.
     static void Initialize(const std::string& gameId, const std::string& url, bool shouldDownloadNewsFeedImages,
                            const std::function<void()>& callback, bool isNewsFeedsEnabled);
-    static Routine GetJSONFromServer(const std::string& gameId, std::string url,
-                                     std::function<void(const Answer&)> callback, int timeOutInSec,
-                                     bool isNewsFeedsEnabled);
+    /// The answer is deciphered and parsed beside the frames.
+    static Routine GetJSONFromServer(std::string gameId, std::string url, std::function<void(const Answer&)> callback,
+                                     int timeOutInSec, bool isNewsFeedsEnabled);
     static std::string GetDataToSendToServer(const std::string& gameId, bool isNewsFeedsEnabled);
     /// None when a member is of the wrong kind.
     static std::shared_ptr<JsonSchema> ParseJSONData(const JsonValue& jsonData, bool isServerData);

@@ -4,7 +4,9 @@
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/json_schema.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/root/vk_host_manager.h"
+#include "plugins/root/vk_main_thread_helper.h"
 #include "plugins/util/json_helper.h"
 
 namespace wick::plugins {
@@ -17,6 +19,7 @@ constexpr int timeOutJSONReq = 10;  // seconds; the boot scene waits this long f
 struct State {
     std::shared_ptr<JsonSchema> jsonSchema;
     Answer localJsonData, defaultLocalJsonData;
+    bool isLocalCopyRead = false;  // read off the frame for this start, so the next look need not read it again
 };
 
 std::string fileLocalUpdatedData() {
@@ -36,10 +39,37 @@ bool HasMembers(const Answer& map) {
     return map && map->IsObject() && !map->AsObject().empty();
 }
 
-Answer Open(const MaybeText& envelope, const std::string& dumpName) {
-    const MaybeText text = CryptoUtil::DecryptData(envelope);
-    if (!IsEmpty(text)) Logs::SaveServerResponse(dumpName, *text);
+// Any thread. The dump is written on the main thread.
+Answer Open(const MaybeText& envelope, const KeyPair& pair, const std::string& dumpName) {
+    const MaybeText text = IsEmpty(envelope) ? std::nullopt : CryptoUtil::DecryptData(*envelope, pair);
+    if (!IsEmpty(text) && Logs::DebugLogEnabled()) {
+        VKMainThreadHelper::ExecuteActionOnMainThread([=] { Logs::SaveServerResponse(dumpName, *text); });
+    }
     return JsonHelper::DeserializeMap(text);
+}
+
+Answer Open(const MaybeText& envelope, const std::string& dumpName) {
+    return Open(envelope, CryptoUtil::LibraryPair(), dumpName);
+}
+
+// Deciphering and parsing a large answer takes long enough to be felt, so it is done beside the frames.
+Routine OpenOffFrame(MaybeText envelope, std::string dumpName, std::shared_ptr<Answer> opened) {
+    auto job = OffFrame::Start<Answer>([envelope = std::make_shared<MaybeText>(std::move(envelope)),
+                                        pair = CryptoUtil::LibraryPair(),
+                                        dumpName] { return Open(*envelope, pair, dumpName); });
+    co_await job.Finished();
+    if (!job.Outcome()) Logs::Log("Could not read {}: {}", dumpName, job.Failure());
+    *opened = std::move(job.Outcome()).value_or(std::nullopt);
+}
+
+// The local copy is needed when the server gives no variables. Reading it here keeps its parse off the frame.
+Routine ReadLocalCopyOffFrame() {
+    if (HasMembers(PerRun<State>().localJsonData)) co_return;
+    const auto opened = std::make_shared<Answer>();
+    co_await OpenOffFrame(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData", opened);
+    State& state = PerRun<State>();
+    state.localJsonData = std::move(*opened);
+    state.isLocalCopyRead = true;
 }
 
 // An answer without a status is taken as good.
@@ -100,6 +130,21 @@ std::shared_ptr<JsonSchema>& GameVariableAPI::jsonSchema() {
     return PerRun<State>().jsonSchema;
 }
 
+namespace {
+
+Routine RunStart(std::string gameId, std::string url, bool shouldDownloadNewsFeedImages, std::function<void()> callback,
+                 bool isNewsFeedsEnabled) {
+    const auto answer = std::make_shared<Answer>();
+    co_await GameVariableAPI::GetJSONFromServer(
+        std::move(gameId), std::move(url), [answer](const Answer& given) { *answer = given; }, timeOutJSONReq,
+        isNewsFeedsEnabled);
+    if (!*answer || !HasMembers((**answer)[JsonSchema::KEY_GAME_VARIABLES])) co_await ReadLocalCopyOffFrame();
+    Guarded("the game variables", [&] { Install(std::move(*answer), shouldDownloadNewsFeedImages); });
+    callback();
+}
+
+}  // namespace
+
 void GameVariableAPI::Initialize(const std::string& gameId, const std::string& url, bool shouldDownloadNewsFeedImages,
                                  const std::function<void()>& callback, bool isNewsFeedsEnabled) {
     if (!GameBalancingPlugin::IsAllFilesDownloaded()) {
@@ -108,25 +153,23 @@ void GameVariableAPI::Initialize(const std::string& gameId, const std::string& u
     }
     Logs::Log("Default data path for Game Balancing API: {}", pathDefaultData());
     InitializeMD5ForFile();
-    const auto finish = [=](const Answer& answer) {
-        Guarded("the game variables", [&] { Install(answer, shouldDownloadNewsFeedImages); });
-        callback();
-    };
-    if (!VKHostManager::Run(GetJSONFromServer(gameId, url, finish, timeOutJSONReq, isNewsFeedsEnabled))) {
+    if (!VKHostManager::Run(RunStart(gameId, url, shouldDownloadNewsFeedImages, callback, isNewsFeedsEnabled))) {
         Logs::Log("Exception in Initilization of Game variable API: there is no host");
         callback();
     }
 }
 
-Routine GameVariableAPI::GetJSONFromServer(const std::string& gameId, std::string url,
+Routine GameVariableAPI::GetJSONFromServer(std::string gameId, std::string url,
                                            std::function<void(const Answer&)> callback, int timeOutInSec,
                                            bool isNewsFeedsEnabled) {
-    const auto onBody = [callback = std::move(callback)](const MaybeText& body, const ResponseHeader& /*header*/) {
-        const Answer answer = Open(body, "GVServerResponse");
-        callback(answer && !IsRefusal(*answer) ? answer : std::nullopt);
-    };
-    return NetworkUtil::WebRequest(std::move(url), GetDataToSendToServer(gameId, isNewsFeedsEnabled), timeOutInSec,
-                                   onBody, HTTPMethod::GET, "VKGameBalancing.GetJSONFromServer()->>");
+    const auto body = std::make_shared<MaybeText>();
+    co_await NetworkUtil::WebRequest(
+        std::move(url), GetDataToSendToServer(gameId, isNewsFeedsEnabled), timeOutInSec,
+        [body](const MaybeText& given, const ResponseHeader& /*header*/) { *body = given; }, HTTPMethod::GET,
+        "VKGameBalancing.GetJSONFromServer()->>");
+    const auto answer = std::make_shared<Answer>();
+    co_await OpenOffFrame(std::move(*body), "GVServerResponse", answer);
+    callback(*answer && !IsRefusal(**answer) ? *answer : std::nullopt);
 }
 
 std::string GameVariableAPI::GetDataToSendToServer(const std::string& gameId, bool isNewsFeedsEnabled) {
@@ -161,9 +204,11 @@ Answer GameVariableAPI::GetLocalJsonData() {
 
 Answer GameVariableAPI::GetLocalUpdatedData() {
     Logs::Log("Reading local Updated data");
-    Answer& local = PerRun<State>().localJsonData;
-    if (!HasMembers(local)) local = Open(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
-    return local;
+    State& state = PerRun<State>();
+    if (!HasMembers(state.localJsonData) && !std::exchange(state.isLocalCopyRead, false)) {
+        state.localJsonData = Open(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
+    }
+    return state.localJsonData;
 }
 
 Answer GameVariableAPI::GetLocalDefaultData() {

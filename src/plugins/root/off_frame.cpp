@@ -1,0 +1,58 @@
+#include "plugins/root/off_frame.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/base/per_run.h"
+#include "engine/platform/threads.h"
+
+namespace wick::plugins {
+namespace {
+
+// Shared with the worker, which may outlive the run's state by a moment while the engine quits.
+struct Pieces {
+    std::mutex lock;
+    std::deque<std::function<void()>> waiting;
+    bool working = false;
+};
+
+struct Worker {
+    std::shared_ptr<Pieces> pieces = std::make_shared<Pieces>();
+};
+
+// Takes the pieces until none is left. The engine asks it to stop when it quits; a piece under way runs to its end,
+// which its own bounds keep short.
+void Drain(const std::shared_ptr<Pieces>& pieces, const std::stop_token& stop) {
+    for (;;) {
+        std::function<void()> piece;
+        {
+            const std::scoped_lock guard(pieces->lock);
+            if (pieces->waiting.empty() || stop.stop_requested()) {
+                pieces->working = false;
+                return;
+            }
+            piece = std::move(pieces->waiting.front());
+            pieces->waiting.pop_front();
+        }
+        piece();
+    }
+}
+
+}  // namespace
+
+void OffFrame::Queue(std::function<void()> piece) {
+    std::shared_ptr<Pieces> pieces = PerRun<Worker>().pieces;
+    const std::scoped_lock guard(pieces->lock);
+    // Under a virtual clock, frames wait for the work in true time, as they do for a server.
+    pieces->waiting.push_back([piece = std::move(piece), busy = std::make_shared<OutsideWait>()] { piece(); });
+    if (std::exchange(pieces->working, true)) return;
+    Threads::Spawn([pieces](const std::stop_token& stop) { Drain(pieces, stop); });
+}
+
+bool OffFrame::Busy() {
+    const std::shared_ptr<Pieces>& pieces = PerRun<Worker>().pieces;
+    const std::scoped_lock guard(pieces->lock);
+    return pieces->working;
+}
+
+}  // namespace wick::plugins
