@@ -2,6 +2,8 @@
 
 #include "ads/ad_mediation_manager.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "plugins/logs/vk_plugins_logs.h"
 
 namespace wick::game {
 
@@ -12,12 +14,15 @@ void VKAdSDK::RegisterAs(AdSdk sdk) {
 
 void VKAdSDK::AcceptShow(AdType type) {
     showing = type;
+    silence.Stop();
+    silence = StartRoutine(GiveUpWhenSilent(type));
 }
 
 bool VKAdSDK::EndShow(AdType type) {
     if (!IsShowing(type)) return false;
     showing = AdType::NONE;
     lateReward.Stop();
+    silence.Stop();
     return true;
 }
 
@@ -38,6 +43,13 @@ Routine VKAdSDK::WaitForLateReward() {
     co_await EndOfFrame();
     // The player has said no, so the next network must not put up another video.
     if (EndShow(AdType::AD_REWARD_VIDEO)) AdMediationManager::OnAdRequestFailedFinal();
+}
+
+Routine VKAdSDK::GiveUpWhenSilent(AdType type) {
+    for (float waited = 0; waited < kShowReportSeconds; waited += Time::RealDelta()) co_await NextFrame();
+    if (!EndShow(type)) co_return;
+    plugins::Logs::Log("VKAdSDK->>No report came in {} s, so the {} has failed", kShowReportSeconds, type);
+    AdMediationManager::OnAdRequestFailedFinal();
 }
 
 }  // namespace wick::game

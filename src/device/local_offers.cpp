@@ -17,7 +17,7 @@ class LocalOffers final : public plugins::OffersSdk {
     }
     void SetDebugLogging(bool on) override { Note("setDebugLogging", {on}); }
     void UpdatePushToken(const std::string& /*token*/, const std::string& provider) override {
-        Note("updatePushToken", {"***", provider});
+        Note("updatePushToken", {Journal::kMasked, provider});
     }
     void PushReacted(const std::string& campaignId) override { Note("pushReacted", {campaignId}); }
     void SetProfile(const JsonValue::Object& properties) override { Note("setProfile", {properties}); }

@@ -1,6 +1,7 @@
 #include "ads/mediation/ad_mediation_config.h"
 #include "ads/networks/ad_clients.h"
 #include "ads/vk_ad_mediation_manager.h"
+#include "ads/vk_ad_sdk.h"
 #include "device/adverts/sample_advert.h"
 #include "support/test_library.h"
 #include "support/widgets.h"
@@ -125,6 +126,49 @@ TEST_F(Walk, NothingButItsOwnNetworkSettlesAShow) {
     WatchToTheEnd();
     ASSERT_EQ(results.size(), 3U);
     EXPECT_TRUE(results[2].ShouldReleaseReward());
+}
+
+TEST_F(Walk, AShowWhoseNetworkFallsSilentFailsInTimeAndWhatItSaysAfterwardsPaysNothing) {
+    using enum IronSourceNotice::Kind;
+    const struct {
+        AdType type;
+        IronSourceNotice late;
+        bool rewarded;
+    } cases[] = {
+        {AdType::AD_REWARD_VIDEO, {VideoRewarded, "Coins", 100}, true},
+        {AdType::AD_INTERSTITIAL, {InterstitialClosed}, false},
+    };
+    for (const auto& [type, late, rewarded] : cases) {
+        SCOPED_TRACE(NameOf(type));
+        Begin({"IRONSOURCE"});
+        const auto show = [&] {
+            type == AdType::AD_REWARD_VIDEO ? Mediation::ShowVideoAd("Spot", Collect())
+                                            : Mediation::ShowInterstitialAd("Spot", Collect());
+            WatchToTheEnd();
+            if (Shows("SAMPLE ADVERT")) engine.Back();
+            engine.Step(4);
+        };
+        IronSourceClient& network = *PerRun<AdClients>().ironSource;
+        const auto listeners = std::exchange(network.notices, {});  // what the network says is lost
+        show();
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(Mediation::IsShowInProgress());
+
+        engine.StepSeconds(kShowReportSeconds);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_TRUE(results[0].IsRequestFailed() && !results[0].ShouldReleaseReward());
+        EXPECT_FALSE(Mediation::IsShowInProgress());
+
+        network.notices = listeners;
+        network.notices(late);
+        engine.Step(4);
+        EXPECT_EQ(results.size(), 1U);
+
+        show();
+        ASSERT_EQ(results.size(), 2U);
+        EXPECT_TRUE(results[1].IsRequestSuccessfull());
+        EXPECT_EQ(results[1].ShouldReleaseReward(), rewarded);
+    }
 }
 
 TEST_F(Walk, AShowWithoutACallbackStillCountsAndEnds) {

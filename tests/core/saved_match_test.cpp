@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/game_states.h"
+#include "match/control/in_game_controller.h"
 #include "menus/ui_menu_controller.h"
 #include "support/engine/test_engine.h"
 #include "support/test_game.h"
@@ -31,6 +33,31 @@ TEST(SavedMatch, ResumesAfterARestartWithItsOwnSetUpAndNoSecondFee) {
     EXPECT_EQ(game->OverIndex, 1);
     EXPECT_EQ(game->OverLimit, 2);
     EXPECT_EQ(game->GetCurrentCoins(), coins);
+}
+
+// Keys that the match never stores in these forms, as a match that is over or can go no further.
+TEST(SavedMatch, KeysOfAMatchThatCannotGoOnResumeToWhereItCan) {
+    const std::pair<const char*, int> cases[] = {
+        {"QMatchEnd", 1},
+        {"QWicketCountSET", 10},
+        {"QNoOfOversDone", 9},
+        {"QgoodBallCnt", 40},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        TestGame game;
+        AbandonQuickMatch(game);
+        Prefs::SetInt(key, value);
+        game.Press({"Quick Match"});
+        if (!game.CanPress("Yes")) continue;
+        game.Press({"Yes"});
+        game.AwaitMatch();
+        const auto movesOn = [] {
+            const Ref<InGamecontroller> match = InGamecontroller::SharedInstance();
+            return !match || match->currentState != INGAME_STATES::SAVEDATA_GAMEMODE;
+        };
+        EXPECT_TRUE(game.session.StepUntil(movesOn, 300));
+    }
 }
 
 TEST(SavedMatch, DamagedKeysStillGiveAMatch) {

@@ -4,6 +4,7 @@
 #include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/bowler_script.h"
+#include "playtest/kill_figures.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -252,6 +253,40 @@ TEST(Resume, KillAroundTheInningsBreakLeadsToTheSameChase) {
         EXPECT_EQ(TheMatch().TargetRuns, total + 1);
         EXPECT_EQ(TheMatch().CurrentMatchRuns, 0);
         EXPECT_FALSE(TheMatch().isFreeHit);
+    }
+}
+
+// The kill judge works out from the match as it stands where a resume would go by itself; a resume of the keys saved
+// at that moment must go there, or the judge calls a loss what is none, or none what is one.
+TEST(Resume, AKillDuringTheSignalOfABoundaryResumesWhereTheKillJudgeLooksForIt) {
+    using playtest::Figures;
+    const auto text = [](const Figures& figures) {
+        return fmt::format("{}: {}/{} in {}", figures.innings, figures.runs, figures.wickets, figures.balls);
+    };
+    const struct {
+        const char* moment;
+        bool inLastOver;
+        int runsShort;
+        bool endsTheMatch;
+    } cases[] = {
+        {"the four that wins the chase", false, 3, true},
+        {"a four off the last ball", true, 99, true},
+        {"a four with balls and runs to go", false, 99, false},
+    };
+    for (const auto& [moment, inLastOver, runsShort, endsTheMatch] : cases) {
+        SCOPED_TRACE(moment);
+        StagedMatch match;
+        if (inLastOver) TheMatch().NoOfOversDone = TheMatch().TotalOversToPlay - 1;
+        TheMatch().BallsTypeList.assign(kBallsPerOver - 1, BALL_TYPE::GOOD_BALL);
+        TheMatch().TargetRuns = TheMatch().CurrentMatchRuns + runsShort;
+        match.Bowl().HitFour();
+        match.Wait([] { return TheUmpire().currentDecision == UMPIRE_DECISION::FOUR; });
+        const Figures atTheSignal = playtest::FiguresOf(TheMatch());
+        const Figures expected = playtest::WhereTheResumeGoes(TheMatch());
+        EXPECT_EQ(expected == atTheSignal, !endsTheMatch) << text(expected);
+
+        match.KillAndResume();
+        EXPECT_EQ(text(playtest::FiguresOf(TheMatch())), text(expected));
     }
 }
 

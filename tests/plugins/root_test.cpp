@@ -5,6 +5,7 @@
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_main_thread_helper.h"
+#include "plugins/root/vk_plugins_manager.h"
 #include "support/test_library.h"
 
 namespace wick::test {
@@ -61,6 +62,27 @@ TEST_F(Root, TheTestersFileSwitchesLogsOnMovesAddressesAndTakesABackup) {
     EXPECT_EQ(ProjectManager::Current().inboxSystemUrl, "http://staging.invalid");
     EXPECT_EQ(ProjectManager::Current().leaderboardUrl, server.Url("/"));
     EXPECT_TRUE(fs::exists(engine.DataFolder() / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin"));
+}
+
+TEST_F(Root, ThePushTokenReachesNoLogOrCopyOfOneInTheClear) {
+    constexpr const char* kToken = "push-token-5e81c0";
+    LeaveTestersFile(R"({"debugFlags": ["vkpluginslogs", "vkpluginsdatabackup"]})");
+    for (int run = 0; run < 2; ++run) {  // the second copies the first one's log files to external storage
+        Start({{"pushToken", kToken}});
+        VKPluginsManager::RegisterVKPushNotification();
+        engine.StepSeconds(2);
+    }
+
+    const std::string journal = JsonValue(Journal::Take()).Dump();
+    EXPECT_TRUE(Contains(journal, "Registration Succeed : ***"));
+    EXPECT_FALSE(Contains(journal, kToken));
+    const auto logs = *Util::SearchFileAtPath(engine.DataFolder().string(), "Log_*", SearchOption::AllDirectories);
+    ASSERT_GE(logs.size(), 3U);
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log);
+        EXPECT_TRUE(Contains(*ReadFile(log), "Registration Succeed"));
+        EXPECT_FALSE(Contains(*ReadFile(log), kToken));
+    }
 }
 
 TEST_F(Root, TheTestersFileCountsFromTheMomentStorageIsAllowed) {

@@ -17,6 +17,7 @@
 #include "match/control/umpire.h"
 #include "match/roles.h"
 #include "playtest/bot/bot.h"
+#include "playtest/kill_figures.h"
 
 namespace wick::playtest {
 namespace {
@@ -38,12 +39,6 @@ constexpr UMPIRE_DECISION kSavingSignals[] = {UMPIRE_DECISION::SIX,     UMPIRE_D
                                               UMPIRE_DECISION::OUT,     UMPIRE_DECISION::WIDE,
                                               UMPIRE_DECISION::NO_BALL, UMPIRE_DECISION::FREE_HIT};
 
-// What a resumed match must bring back: the innings, its total and its legal balls.
-struct Figures {
-    int innings = 1, runs = 0, wickets = 0, balls = 0;
-    bool operator==(const Figures&) const = default;
-};
-
 // One frame as the game showed it. Each is written whole to a pipe, so a kill never leaves half of one.
 struct Sighting {
     int frame = 0;  // of this start; 0 is before the first
@@ -57,10 +52,6 @@ struct Sighting {
     Figures figures, next;  // `next` is where a resume may go on its own: past an innings that is over
 };
 
-Figures FiguresOf(const InGamecontroller& match) {
-    return {match.inningChange ? 2 : 1, match.CurrentMatchRuns, match.WicketCount, match.LegalBallsOfInnings()};
-}
-
 Sighting Sight(int frame, bool& settled) {
     Sighting seen{.frame = frame,
                   .coins = Prefs::GetInt(key::kBalance),
@@ -71,14 +62,13 @@ Sighting Sight(int frame, bool& settled) {
 
     const INGAME_STATES state = match->currentState;
     seen.inMatch = true;
-    seen.figures = seen.next = FiguresOf(*match);
+    seen.figures = FiguresOf(*match);
+    seen.next = WhereTheResumeGoes(*match);
     if (match->MatchEnd) {
         seen.figures = {};
     } else if (state == INGAME_STATES::INNING_END) {
         seen.figures = {.innings = 2};
     }
-    if (match->AreOversUsedUp() || match->IsAllOut() || match->IsChaseWon())
-        seen.next = match->isBattingBowling && !match->inningChange ? Figures{.innings = 2} : Figures{};
     seen.atBall = state == INGAME_STATES::SHOW_PITCH;
     seen.saved = seen.atBall || match->MatchEnd || state == INGAME_STATES::INNING_END ||
                  std::ranges::find(kSavingSignals, TheUmpire().currentDecision) != std::end(kSavingSignals);
@@ -251,8 +241,8 @@ private:
         const std::ptrdiff_t graceStart = GraceStart(kill);
         std::ptrdiff_t saved = graceStart - 1;
         while (saved >= 0 && !(At(saved).saved && OutlivedByASecond(saved))) --saved;
-        const Figures expected = saved < 0 ? Figures{} : At(saved).figures;
-        if (resumed == expected) return Verdict::Right;
+        const Sighting expected = saved < 0 ? Sighting{} : At(saved);
+        if (resumed == expected.figures || resumed == expected.next) return Verdict::Right;
         for (std::ptrdiff_t at = saved + 1; at <= lastFrame.at(kill); ++at) {
             const Sighting& seen = At(at);
             const bool mayHaveBeenSaved = at >= graceStart || !OutlivedByASecond(at);
@@ -335,6 +325,7 @@ int Kill(const SessionOptions& options, app::Arguments& arguments) {
     const int kills = arguments.TakeNumber("--kills", 10, 1, 100'000);
     const int jobs = arguments.TakeNumber("--jobs", 1, 1, 256);
     const int longest = arguments.TakeNumber("--longest", 20, 1, 3600);
+    const int only = arguments.TakeNumber("--folder", -1, -1, 255);  // plays that folder of the jobs' alone
     arguments.ExpectNoMore();
 
     std::optional<TemporaryFolder> temporary;
@@ -345,6 +336,7 @@ int Kill(const SessionOptions& options, app::Arguments& arguments) {
 
     std::vector<pid_t> chains;
     for (int number = 0; number < jobs && number < kills; ++number) {
+        if (only >= 0 && number != only) continue;
         SessionOptions chain = shared;
         chain.dataFolder /= fmt::format("folder-{}", number);
         const int share = kills / jobs + (number < kills % jobs ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "ads/mediation/ad_mediation_config.h"
 
+#include "engine/base/journal.h"
 #include "plugins/remote/game_balancing_plugin.h"
 #include "plugins/util/json_helper.h"
 
@@ -92,7 +93,7 @@ bool AdMediationConfig::NamesAsEnabled(AdSdk sdk) const {
 
 std::string AdMediationConfig::ToString() const {
     AdMediationConfig masked = *this;
-    for (auto& [key, value] : masked.sdkKeys) value = "***";
+    for (auto& [key, value] : masked.sdkKeys) value = Journal::kMasked;
     return plugins::JsonHelper::SerializeObject(masked);
 }
 

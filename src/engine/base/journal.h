@@ -9,6 +9,9 @@ namespace wick {
 
 /// What the game did that leaves no trace on the screen, kept for playtest and the tests. Safe on any thread.
 struct Journal {
+    /// What a record or a log line shows in place of a secret: a token, a key, a code.
+    static constexpr const char* kMasked = "***";
+
     /// Nothing is kept unless this is on.
     static void SetKeeping(bool keep);
     static bool IsKeeping();

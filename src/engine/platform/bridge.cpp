@@ -43,7 +43,8 @@ JsonValue Bridge::Call(std::string_view className, std::string_view method, Json
     const Registry::Entry entry = PerRun<Registry>().Find(name);
     const JsonValue list(std::move(arguments));
     if (Journal::IsKeeping()) {
-        Journal::Record("platform", {{"call", name}, {"arguments", entry.record == Record::Masked ? "***" : list}});
+        Journal::Record("platform",
+                        {{"call", name}, {"arguments", entry.record == Record::Masked ? Journal::kMasked : list}});
     }
     if (!entry.body) throw BridgeError("The device has no method " + name);
     return entry.body(list);

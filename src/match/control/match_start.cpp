@@ -118,6 +118,9 @@ void InGamecontroller::PrepareNewMatch() {
 void InGamecontroller::ResumeMatch() {
     GameManager& game = TheGame();
     ReadMatchKeys();
+    // A match is paid, and no longer offered, in the frame that decides it, so it is never stored as decided. Such a
+    // key comes from elsewhere, and would keep the decision from ever being made: the score says what is left.
+    if (std::exchange(MatchEnd, false)) Log::Warning("The saved match says that it was decided; its score is followed");
     game.SetGameLevel();
     if (TargetRuns < 1) {
         MatchDifficultyToLevel(game);

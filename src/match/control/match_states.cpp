@@ -163,8 +163,6 @@ void InGamecontroller::EnterResumedMatch() {
             return setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
         }
     }
-    if (MatchEnd) return CheckGameDecision();
-
     TheStriker().setBatsManDetailsObject();
     TheBowler().SetBowlerDetailsObject();
     setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);

@@ -1,5 +1,6 @@
 #include "plugins/services/notifications/vk_push_notification.h"
 
+#include "engine/base/journal.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/android_native_manager.h"
 #include "plugins/platform/device_info_manager.h"
@@ -86,7 +87,8 @@ void VKPushNotification::RegisterForPushNotification(const std::string& gameId, 
 }
 
 void VKPushNotification::OnPushNotificationRegistration(const std::string& regId) {
-    Logs::Log(regId.empty() ? "Registration Failed" : "Registration Succeed : " + regId);
+    // The token is the device's address for pushes, so it never reaches the log files or their copies.
+    Logs::Log(regId.empty() ? "Registration Failed" : fmt::format("Registration Succeed : {}", Journal::kMasked));
     if (onPushNotificationRegistration().Empty()) Logs::Log("onPushNotificationRegistration is Null");
     onPushNotificationRegistration()(regId);
 }
