@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
 #include "support/staged_match.h"
 
@@ -12,7 +13,8 @@ namespace {
 using namespace game;
 using enum BATSMAN_STATES;
 
-constexpr int kIntoTheRun = 5;  // frames, with the stroke far from over
+constexpr int kIntoTheRun = 5;   // frames, with the stroke far from over
+constexpr int kPastTheRope = 3;  // of the 12 frames from the rope to the signal
 
 TEST(Running, RunTurnedBackDuringTheStrokeTakesHimBackToHisCrease) {
     StagedMatch match;
@@ -36,6 +38,23 @@ TEST(Running, DeadBallInTheKeepersGlovesEndsWhenTheTurnedBackRunIsHome) {
     EXPECT_LT(ball.seconds, 10);
     EXPECT_EQ(ball.runs, 0);
     EXPECT_EQ(match.TakeFaults(), 0);
+}
+
+// The boundary takes the place of whatever has been run, and a turn that ends after its signal is no run begun.
+TEST(Running, RunTurnedBackAsTheBallCrossesTheRopeNeitherCountsNorChangesTheStrike) {
+    for (const int completed : {0, 1}) {
+        SCOPED_TRACE(completed);
+        StagedMatch match;
+        match.Bowl().Strand(true).Run(completed).SetOff().session.Step(kIntoTheRun);
+        match.RollOverRope().Wait([] { return TheBall().isHitToBoundaryLine; });
+        match.session.Step(kPastTheRope);
+        match.TurnBack();
+
+        const playtest::BallRecord ball = match.Finish();
+        EXPECT_EQ(ball.decisions, std::vector{UMPIRE_DECISION::FOUR});
+        EXPECT_EQ(ball.runs, 4);
+        EXPECT_EQ(TheGame().BatsManIndex, 0);
+    }
 }
 
 }  // namespace
