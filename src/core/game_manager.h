@@ -232,6 +232,7 @@ public:
     bool isPlayerTeamWin = false;
     bool OncePerGameDecision = false;  // the decided match's runs are in the total
     bool m_MatchResultEvent = false;
+    bool isResultSoundDue = false;  // the verdict and the music of a decided match, on its screens, have yet to start
     bool m_screenshotTaken = false;
     int CurrentMatchRuns = 0;
     int TargetRuns = 0;
@@ -250,6 +251,8 @@ public:
     void OnMatchSummaryUI(const Roster& batting, const Roster& bowling);
     void OnInningsSummaryNextButtonClick();
     void OnMatchSummaryNextButtonClick();
+    // Leaving the result's screens ends their sounds, and those not yet begun never begin.
+    void EndResultSounds();
     void GameDecision();
     void RegisterMatchResultEvent();
     void CalculateWinCoins();

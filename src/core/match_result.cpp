@@ -9,6 +9,7 @@
 #include "modes/achievement.h"
 #include "modes/gpgs_manager.h"
 #include "plugins/plugins.h"
+#include "presentation/audio_manager.h"
 
 namespace wick::game {
 namespace {
@@ -105,6 +106,12 @@ void GameManager::RegisterMatchResultEvent() {
 void GameManager::CalculateWinCoins() {
     const int band = RunRate > 10 ? 2 : RunRate > 5 ? 1 : 0;
     wincoins = kWinCoins[GetDifficultyIndex()][band];
+}
+
+void GameManager::EndResultSounds() {
+    isResultSoundDue = false;
+    AudioManager::Instance()->StopAudio(eAudioSource::INGAME_MUSIC);
+    AudioManager::Instance()->StopAudio(eAudioSource::VOICE_COMM1);
 }
 
 void GameManager::OnMatchSummaryNextButtonClick() {

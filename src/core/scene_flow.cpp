@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "ads/vk_iron_source_manager.h"
 #include "core/game_manager.h"
@@ -83,7 +84,8 @@ void GameManager::GoToMainMenuScene() {
     SwitchSounds("Audio_Menu", "Menu");
 
     const auto match = InGamecontroller::SharedInstance();
-    if (Main::Canvas() && match && match->currentState == INGAME_STATES::MATCH_END) {
+    const bool isResultOnShow = std::exchange(isResultSoundDue, false);
+    if (isResultOnShow && Main::Canvas() && match && match->currentState == INGAME_STATES::MATCH_END) {
         const auto audio = AudioManager::Instance();
         const auto verdict = isPlayerTeamWin ? eSoundName::YOU_WIN : eSoundName::YOU_LOST;
         if (!isMatchDraw) audio->PlayAudio(node(), eAudioSource::VOICE_COMM1, verdict);

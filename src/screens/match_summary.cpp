@@ -4,7 +4,6 @@
 #include "match/control/in_game_controller.h"
 #include "match/roles.h"
 #include "menus/theme/page.h"
-#include "presentation/audio_manager.h"
 #include "screens/in_game_score.h"
 #include "screens/panels.h"
 #include "screens/score_texts.h"
@@ -69,8 +68,7 @@ void MatchSummary::FillInnings(const Innings& card, bool playerBatted, int overs
 }
 
 void MatchSummary::OnNextButtonClick() {
-    AudioManager::Instance()->StopAudio(eAudioSource::INGAME_MUSIC);
-    AudioManager::Instance()->StopAudio(eAudioSource::VOICE_COMM1);
+    TheGame().EndResultSounds();
     PlayUiSound(eSoundName::Select_sfx);
     DestroyBanner(kBanner);
     TheGame().OnMatchSummaryNextButtonClick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/vk_ad_support_manager.h"
 #include "support/test_game.h"
 
 namespace wick::test {
@@ -48,6 +49,36 @@ TEST_F(Adverts, PayFreeCoinsAndEndTheWheelsWait) {
     game.session.Step(9 * kFramesPerSecond);
     Watch("FreeSpin");
     EXPECT_TRUE(game.CanPress("Spin"));
+}
+
+// The networks have adverts to give, but the device cannot reach them: from the start, or only since a video was
+// ready.
+TEST(OfflineAdverts, NoNetworkFillsAndEveryEntryTellsThePlayerToGoOnline) {
+    for (const bool wentOffline : {false, true}) {
+        SCOPED_TRACE(wentOffline);
+        TestGame game{
+            {.coins = 0, .deviceSettings = {{"reachable", wentOffline ? "true" : "false"}, {"adverts", "fill"}}}};
+        if (wentOffline) {
+            ASSERT_TRUE(game.session.StepUntil([] { return VKAdSupportManager::IsVideoAvailable("Free_Spin"); }));
+            DeviceSettings::Set("reachable", "false");
+            game.session.Step(2);
+        }
+        for (const char* placement : {"Free_Spin", "Free_Coins", "Stadium_Selection"}) {
+            EXPECT_FALSE(VKAdSupportManager::IsVideoAvailable(placement)) << placement;
+        }
+        for (const char* placement : {"Match_End", "Main_Menu", "Store", "Wicket_Fall"}) {
+            EXPECT_FALSE(VKAdSupportManager::IsInterstitialAvailable(placement)) << placement;
+        }
+
+        game.Press({"SpinToWin", "Spin"});
+        game.session.Step(9 * kFramesPerSecond);
+        Journal::Take();
+        game.Press({"FreeSpin"});
+        EXPECT_FALSE(Input::IsWithheld());
+        const std::string events = JsonValue(Journal::Take()).Dump();
+        EXPECT_TRUE(Contains(events, "Please check your internet connection")) << events;
+        EXPECT_FALSE(Contains(events, "showVideo")) << events;
+    }
 }
 
 }  // namespace

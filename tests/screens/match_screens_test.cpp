@@ -9,6 +9,7 @@
 #include "match/roles.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
+#include "presentation/audio_manager.h"
 #include "screens/in_game_score.h"
 #include "screens/innings_summary.h"
 #include "screens/match_summary.h"
@@ -18,6 +19,7 @@
 #include "screens/select_bowler.h"
 #include "screens/show_target_score_to_player.h"
 #include "screens/unbound/in_game_coin.h"
+#include "support/engine/test_engine.h"
 #include "support/staged_match.h"
 
 namespace wick::game {
@@ -174,6 +176,50 @@ TEST(MatchScreens, TheSummariesAgreeWithThePlay) {
     }
     const int balls = match.scorer.innings.at(1).balls;
     EXPECT_EQ(summary.second.overs->text, fmt::format("{}.{} Overs ", balls / 6, balls % 6));
+}
+
+std::string SoundsStarted() {
+    std::string names;
+    for (const JsonValue& entry : Journal::Take()) {
+        if (entry["kind"].AsString() == "sound") names += entry["name"].AsString() + " ";
+    }
+    return names;
+}
+
+// The result's voice and music begin a second after the result screen opens, and the summary's Next ends them.
+TEST(ResultScreens, TheirSoundsEndWithThemAndATieSoundsNoLoss) {
+    const struct {
+        int needed;
+        int framesOnTheResult;
+        const char* heard;  // on the result's screens
+    } cases[] = {{5, 1, ""}, {4, 60, "Sounds/YOU_WIN"}};
+    for (const auto& [needed, framesOnTheResult, heard] : cases) {
+        SCOPED_TRACE(needed);
+        StagedMatch match;
+        TheMatch().TargetRuns = needed;
+        TheMatch().NoOfOversDone = TheMatch().TotalOversToPlay - 1;
+        TheMatch().BallsTypeList.assign(kBallsPerOver - 1, BALL_TYPE::GOOD_BALL);
+        match.Bowl().HitFour().Finish();
+
+        match.PlayUntil([] { return CurrentScreen() == MenuState::RESULT_SCREEN; });
+        Journal::Take();
+        match.session.Step(framesOnTheResult);
+        match.session.Press("NEXT");
+        match.PlayUntil([] { return CurrentScreen() == MenuState::MATCH_SUMMARY; });
+        match.session.Step(1);
+        const std::string onTheResult = SoundsStarted();
+        match.session.Press("NEXT");
+        match.session.Step(kFramesToSettle * 6);
+        const std::string afterwards = SoundsStarted();
+
+        EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+        EXPECT_EQ(Contains(onTheResult, "YOUWIN_MUSIC"), *heard != '\0') << onTheResult;
+        EXPECT_TRUE(Contains(onTheResult, heard)) << onTheResult;
+        EXPECT_FALSE(Contains(onTheResult + afterwards, "YOU_LOST")) << onTheResult << afterwards;
+        EXPECT_FALSE(Contains(afterwards, "YOU")) << afterwards;
+        const Ref<AudioManagerSource> voice = AudioManager::Instance()->GetAudioSource(eAudioSource::VOICE_COMM1);
+        EXPECT_FALSE(voice && voice->IsPlaying());
+    }
 }
 
 TEST(SelectBatsman, ProposesTheNextManWhoCanBeSwappedOnlyForOneYetToBat) {

@@ -5,6 +5,7 @@
 #include "match/delivery/ball_indicator_script.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/delivery/shots.h"
 #include "match/fielding/fielder.h"
 #include "playtest/game_state.h"
 #include "scenes/cast.h"
@@ -25,7 +26,8 @@ bool IsIn(INGAME_STATES state) {
 
 float LineX(Line line) {
     const float offSide = TheStriker().IsLeftHanded() ? 1 : -1;
-    return offSide * (line == Line::Wide ? 1.5f : line == Line::OutsideOff ? 0.5f : 0.08f);
+    constexpr float kTowardsTheOff[] = {0.5f, 0.08f, 1.5f, -1.4f};  // metres, by Line
+    return offSide * kTowardsTheOff[static_cast<int>(line)];
 }
 
 }  // namespace
@@ -93,6 +95,14 @@ StagedMatch& StagedMatch::BeatTheBat(Line line) {
     return *this;
 }
 
+StagedMatch& StagedMatch::Swing(BATSMAN_STATES shot) {
+    BatsmanScript& striker = TheStriker();
+    striker.setCurrentStateTo(shot);
+    const std::string stroke(FindShot(striker.currentState)->clip);
+    Wait([&striker, stroke] { return striker.Player->CurrentState().IsName(stroke); });
+    return *this;
+}
+
 StagedMatch& StagedMatch::HitFour() {
     return Hit({}).RollOverRope();
 }
@@ -112,6 +122,11 @@ StagedMatch& StagedMatch::Strand(bool offTheBat) {
 StagedMatch& StagedMatch::SetOff() {
     Wait([] { return TheStriker().isBatsmanAtCreaseEndLine; });
     TheStriker().setCurrentStateTo(BATSMAN_STATES::RUN);
+    return *this;
+}
+
+StagedMatch& StagedMatch::TurnBack() {
+    TheStriker().setCurrentStateTo(BATSMAN_STATES::CANCEL_RUN);
     return *this;
 }
 

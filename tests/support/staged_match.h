@@ -1,13 +1,14 @@
 #pragma once
 
 #include "match/control/in_game_controller.h"
+#include "match/delivery/batsman_states.h"
 #include "match/roles.h"
 #include "support/test_match.h"
 
 namespace wick::test {
 
 // Where a delivery goes if it is left alone.
-enum class Line { OutsideOff, AtTheStumps, Wide };
+enum class Line { OutsideOff, AtTheStumps, Wide, DownTheLeg };
 
 struct Delivery {
     Line line = Line::OutsideOff;
@@ -39,10 +40,14 @@ public:
     StagedMatch& RollOverRope();
     // Past whatever stroke is being played, into the stumps or through to the keeper.
     StagedMatch& BeatTheBat(Line line);
+    // Up to the moment at which the stroke has begun, played at whatever is coming.
+    StagedMatch& Swing(game::BATSMAN_STATES shot);
 
     // Returns when the last of them has been made.
     StagedMatch& Run(int runs);
     StagedMatch& SetOff();
+    // Turns the run in progress back, as the run button does when it is switched off.
+    StagedMatch& TurnBack();
 
     // Plays on to the next ball or the end of the innings, and tells what this one came to.
     playtest::BallRecord Finish();

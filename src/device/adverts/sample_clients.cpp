@@ -1,8 +1,16 @@
 #include "device/adverts/sample_clients.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "ads/networks/ad_clients.h"
 #include "device/adverts/sample_advert.h"
 #include "device/overlay/layers.h"
+#include "engine/net/network.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/util/util.h"
 
@@ -19,8 +27,14 @@ constexpr const char* kNoFill = "No advert to show";
 // What the three clients share. Keys are never journalled.
 template <class Client, class Notice, AdSdk kNetwork>
 class SampleClient : public Client {
+public:
+    // Takes back, as a phone's network does when the internet goes, what it had ready. An advert on show plays on.
+    virtual void Withdraw() = 0;
+
 protected:
+    // As on a phone, a device that cannot reach the networks gets no fill, whatever it has been asked for before.
     static std::string Supply() {
+        if (!net::IsReachable()) return "none";
         return DeviceSettings::Get("adverts." + NameOf(kNetwork), DeviceSettings::Get("adverts", "fill"));
     }
     static bool HasAdverts() { return Supply() != "none"; }
@@ -96,6 +110,13 @@ class SampleIronSource final : public SampleClient<IronSourceClient, IronSourceN
         CloseLayer(banner);
     }
 
+public:
+    void Withdraw() override {
+        hasInterstitial = false;
+        if (isStarted) Raise({.kind = VideoAvailability, .available = false});
+    }
+
+private:
     bool isStarted = false, hasInterstitial = false;
     Ref<Node> banner;
 };
@@ -108,10 +129,12 @@ class SamplePokkt final : public SampleClient<PokktClient, PokktNotice, AdSdk::P
     void SetDebug(bool on) override { Note("setDebug", ToText(on)); }
     void Cache(const std::string& screenId) override {
         Note("cache", screenId);
+        if (HasAdverts()) cached.insert(screenId);
         Raise({CachingResult, screenId, HasAdverts(), kRewardAmount, HasAdverts() ? "" : kNoFill});
     }
     void Show(const std::string& screenId, AdType type) override {
         Note(type == AD_REWARD_VIDEO ? "showVideo" : "showInterstitial", screenId);
+        cached.erase(screenId);
         Raise({DisplayedResult, screenId, CanShow(), 0, CanShow() ? "" : kNoFill});
         if (!CanShow()) return;
         ShowSampleAdvert(type, [this, screenId](bool watched) {
@@ -119,6 +142,15 @@ class SamplePokkt final : public SampleClient<PokktClient, PokktNotice, AdSdk::P
             Raise({Closed, screenId, watched});
         });
     }
+
+public:
+    void Withdraw() override {
+        for (const std::string& screenId : std::exchange(cached, {}))
+            Raise({CachingResult, screenId, false, 0, kNoFill});
+    }
+
+private:
+    std::set<std::string> cached;
 };
 
 class SampleZapr final : public SampleClient<ZaprClient, ZaprNotice, AdSdk::ZAPR> {
@@ -138,20 +170,54 @@ class SampleZapr final : public SampleClient<ZaprClient, ZaprNotice, AdSdk::ZAPR
         Note(isVideo ? "showVideo" : "showInterstitial");
         if (!CanShow()) return Raise({isVideo ? VideoError : InterstitialError, kNoFill});
         Raise({isVideo ? VideoStarted : InterstitialShown});
+        isShowing = true;
         ShowSampleAdvert(type, [this, isVideo](bool watched) {
+            isShowing = false;
             if (watched) Raise({VideoFinished});
             Raise({isVideo ? VideoPlayerClosed : InterstitialClosed});
         });
     }
     void Destroy(AdType type) override { Note("destroy", NameOf(type)); }
     void UpdateUi() override { Note("updateUi"); }
+
+public:
+    void Withdraw() override {
+        if (isShowing) return;
+        Raise({InterstitialError, kNoFill});
+        Raise({VideoError, kNoFill});
+    }
+
+private:
+    bool isShowing = false;
 };
+
+// Looks at the device's reach after every frame, and tells the networks when it is lost.
+struct ReachWatch {
+    std::vector<std::function<void()>> withdrawals;
+    std::optional<bool> wasReachable;
+
+    ReachWatch() {
+        OnPhase(Phase::AfterFrame).Add([this] {
+            const bool isReachable = net::IsReachable();
+            if (std::exchange(wasReachable, isReachable).value_or(false) && !isReachable) {
+                for (const auto& withdraw : withdrawals) withdraw();
+            }
+        });
+    }
+};
+
+template <class Sample>
+std::unique_ptr<Sample> Watched() {
+    auto client = std::make_unique<Sample>();
+    PerRun<ReachWatch>().withdrawals.push_back([sample = client.get()] { sample->Withdraw(); });
+    return client;
+}
 
 }  // namespace
 
 void InstallSampleAdverts() {
-    PerRun<AdClients>() = {std::make_unique<SampleIronSource>(), std::make_unique<SamplePokkt>(),
-                           std::make_unique<SampleZapr>()};
+    PerRun<ReachWatch>().withdrawals.clear();
+    PerRun<AdClients>() = {Watched<SampleIronSource>(), Watched<SamplePokkt>(), Watched<SampleZapr>()};
 }
 
 }  // namespace wick::device

@@ -82,7 +82,7 @@ void InGamecontroller::CheckGameDecision() {
     game.WicketCount = WicketCount;
     if (game.isPlayingQuickChallenges()) checkForQuickChallenges();
 
-    game.m_MatchResultEvent = true;
+    game.m_MatchResultEvent = game.isResultSoundDue = true;
     game.OncePerGameDecision = game.m_screenshotTaken = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
     setCurrentInGameStateTo(INGAME_STATES::MATCH_END);

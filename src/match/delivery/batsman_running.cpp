@@ -56,7 +56,8 @@ void BatsmanScript::EnterRun() {
     insideCrease = false;
     isBatsmanAtCreaseEndLine = false;
     isBatsmanAtKeeperEnd = crease::IsAtKeepersEnd(currentRunIndex);
-    isStrikeChanged = !isStrikeChanged;
+    // Past the rope the boundary stands for all the running, so neither a run begun nor a turn back changes ends.
+    if (!TheBall().isHitToBoundaryLine) isStrikeChanged = !isStrikeChanged;
     CreaseLineAtWK->SetActive(isBatsmanAtKeeperEnd);
     CreaseLineAtUmpire->SetActive(!isBatsmanAtKeeperEnd);
 

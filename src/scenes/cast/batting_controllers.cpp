@@ -14,7 +14,8 @@ const Choices kEntrances{
     {1, "EntranceWalk"}, {2, "EntranceArmRotations"}, {3, "EntranceHighKnees"}, {4, "EntranceSideCurling"}};
 const Choices kExits{{1, "Disappointment"}, {2, "ExitWalk"}, {3, "ExitHeadNod"}, {4, "ExitBatSwing"}};
 const Choices kRunning{{0, "CreaseStand"}, {1, "Runner"}, {2, "GroundBat"}, {3, "CancelRun"}, {6, "Walk"}};
-const Choices kSettingOff{{1, "Runner"}, {6, "Walk"}};
+// A run turned back before the stroke is over still plays the turn, whose end sends him home.
+const Choices kSettingOff{{1, "Runner"}, {3, "CancelRun"}, {6, "Walk"}};
 
 const Choices kNonStriker{{0, "CreaseStand"},
                           {1, "Walk"},
