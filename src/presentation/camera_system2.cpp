@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "match/delivery/bowler_script.h"
-#include "match/fielding/wicket_keeper.h"
 #include "match/roles.h"
 #include "presentation/cam_manager.h"
 #include "presentation/camera_manager.h"
@@ -14,10 +13,7 @@ namespace {
 
 constexpr int kStartUpScene = 1;
 
-// Closing in on whoever has the ball. The rates are shares of the way a second.
-constexpr float kTurnRate = 4;
-constexpr float kCloseUpRate = 5;
-constexpr float kCloseUpHeight = 5.5f;  // metres from the bottom of the picture to the top
+constexpr float kTurnRate = 4;  // of the way to the fielder who has the ball, a second
 
 // From the centre of the ground, in metres.
 constexpr float kShotCameraFrom = 5;
@@ -100,8 +96,7 @@ void CameraSystem2::OnFixedStep() {
         case EXIT_GROUND_CAMERA: ShowFixedView(Views().walkOff); break;
         case SHOW_PITCH: ShowPitch(); break;
         case FOLLOW_BOWLER: FollowBowler(); break;
-        case SMOOTH_LOOKAT_TARGET: CloseInOn(TargetToLookCam); break;
-        case WK_STUMPING_CAMERA: CloseInOn(TheKeeper().node()); break;
+        case SMOOTH_LOOKAT_TARGET: TurnTowardsTarget(); break;
         case SMOOTH_LOOK_AT_BALL:
         case SMOOTH_FOLLOW_BALL:
         case JUST_LOOK_AT_BALL:
@@ -208,13 +203,11 @@ void CameraSystem2::FollowBall() {
         StepShotZoom(MyCam->fieldOfView, FovAngle, Dot(to.Normalized(), from.Normalized()), kFixedStep);
 }
 
-void CameraSystem2::CloseInOn(Ref<Node> player) {
-    if (!player) return;
-    const Vec3 sightLine = player->Position() + kUp - node().Position();
-    node().SetRotation(Slerp(node().Rotation(), Quat::LookRotation(sightLine), kTurnRate * kFixedStep));
-
-    const float closeUp = 2 * std::atan2(kCloseUpHeight / 2, sightLine.Length()) * kRadToDeg;
-    MyCam->fieldOfView = Lerp(MyCam->fieldOfView, closeUp, kCloseUpRate * kFixedStep);
+// Only turns: the lens stays as the ball left it.
+void CameraSystem2::TurnTowardsTarget() {
+    if (!TargetToLookCam) return;
+    const Quat facing = Quat::LookRotation(TargetToLookCam->Position() - node().Position());
+    node().SetRotation(Slerp(node().Rotation(), facing, kTurnRate * kFixedStep));
 }
 
 void CameraSystem2::ZoomIn() {

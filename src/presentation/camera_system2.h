@@ -65,7 +65,7 @@ private:
     void ShowBowlersThrow();
     void ChooseShotMarker();
     void FollowBall();
-    void CloseInOn(Ref<Node> player);
+    void TurnTowardsTarget();
     void ZoomIn();
 
     CAMERA_TYPES cameraState = CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW;

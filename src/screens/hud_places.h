@@ -18,9 +18,11 @@ inline theme::View AtScreenPoint(const theme::View& view, Vec2 point, Vec2 size)
 /// The look of the loft button, which the batting lesson shows too. Its "On" child is hidden.
 theme::View AddLoftFace(const theme::View& screen, std::string name);
 
-/// Where an arrow that moves the batsman lies; `side` is -1 for the left one and 1 for the right.
+/// Where an arrow that moves the batsman lies; `side` is -1 for the left one and 1 for the right. In a window of any
+/// shape the left one clears the loft button and the hand that the batting lesson lays on it, and the right one the
+/// picture of the loft that the lesson shows once it has been switched on.
 constexpr Vec2 StanceArrowPoint(float side) {
-    return {gui::kWidth / 2 + side * 360, 350};
+    return {gui::kWidth / 2 + side * 320, 410};
 }
 
 }  // namespace wick::game

@@ -30,7 +30,8 @@ void TargetScreen::FillTarget() {
     const int runs = TheMatch().TargetRuns, overs = TheMatch().TotalOversToPlay;
     m_TeamName->text += " NEEDS";
     m_Runs->text = ToText(runs);
-    m_RunRate->text = fmt::format("FROM {} OVERS\nAT {} RUNS PER\nOVER", overs,
+    // The rate is kept on one line, so that no word of it is left alone on the last.
+    m_RunRate->text = fmt::format("FROM {} OVERS\nAT {} RUNS PER OVER", overs,
                                   RateText(static_cast<float>(runs) / static_cast<float>(overs)));
 }
 

@@ -220,6 +220,28 @@ TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersi
     EXPECT_TRUE(feeds()[0]->canShow);
 }
 
+TEST_F(RemoteData, ANewsItemHasItsPictureFolderFromTheStartAndOnlyInsideTheirs) {
+    const struct {
+        const char* record;
+        const char* folder;
+    } cases[] = {
+        {R"({"feedId": 5, "language": "fr"})", "5/fr"},    {R"({"feedId": 6})", "6/en"},
+        {R"({"feedId": 7, "language": "../.."})", "7/en"}, {R"({"feedId": 8, "language": "a/../../b"})", "8/en"},
+        {R"({"feedId": "x", "language": "."})", "0/en"},   {R"({"language": "/tmp"})", "-1/en"},
+    };
+    Start();
+    const fs::path images = PluginFolder() / "News_Feeds_Images";
+    for (const auto& [record, folder] : cases) {
+        SCOPED_TRACE(record);
+        const NewsFeed feed(JsonValue::Parse(record));
+        EXPECT_TRUE(fs::is_directory(images / folder));
+        EXPECT_EQ(fs::path(feed.ImagePath(FeedImage::Banner)).parent_path(), fs::path(images.string() + "/" + folder));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(engine.DataFolder())) {
+        if (entry.is_directory()) EXPECT_FALSE(entry.path().filename() == "b" || entry.path().filename() == "tmp");
+    }
+}
+
 TEST_F(RemoteData, AnUpdateIsOfferedOnlyWhereEveryConditionHolds) {
     Start({{"version", "1.0B"}});
     const std::pair<const char*, bool> cases[] = {

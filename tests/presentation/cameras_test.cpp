@@ -94,6 +94,29 @@ TEST(Cameras, CutFromTheUmpireLandsOnThePitchInTheSameFrame) {
     EXPECT_TRUE(Shows(MainCamera(), TheStriker().node().Position()));
 }
 
+// The stumping view leaves the camera as it is, and the view of a fielder with the ball only turns to face him.
+TEST(Cameras, StumpingViewHoldsAndAFieldersViewTurnsTheCameraWithoutZooming) {
+    StagedMatch match;
+    Node& camera = TheCameras().node();
+    const auto stepAfter = [&](CAMERA_TYPES mode) {
+        const Vec3 position = camera.Position(), forward = camera.Forward();
+        const float lens = MainCamera().fieldOfView;
+        match.session.Step(2 * kFramesPerSecond);
+        EXPECT_EQ(TheCameras().cameraType, mode);
+        EXPECT_EQ(camera.Position(), position);
+        EXPECT_EQ(MainCamera().fieldOfView, lens);
+        return forward;
+    };
+
+    TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::WK_STUMPING_CAMERA);
+    EXPECT_GT(Dot(stepAfter(CAMERA_TYPES::WK_STUMPING_CAMERA), camera.Forward()), 0.999999f);
+
+    Node& fielder = TheMatch().Fielders.front()->node();
+    TheCameras().SetCameraSmoothLookAtTarget(fielder);
+    stepAfter(CAMERA_TYPES::SMOOTH_LOOKAT_TARGET);
+    EXPECT_GT(Dot(camera.Forward(), (fielder.Position() - camera.Position()).Normalized()), 0.999999f);
+}
+
 TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {
     StagedMatch match;
     for (const int count : {0, 1, 3, 99}) {

@@ -24,10 +24,13 @@ TEST_F(Texts, WrapAtSpacesOrShrinkToStayInTheirBox) {
     EXPECT_LE(wrapped.extent.x, 250);
     EXPECT_EQ(wrapped.size, 24);
     EXPECT_GT(wrapped.glyphs.back().pen.y, wrapped.glyphs.front().pen.y);
+    EXPECT_GT(wrapped.lines.size(), 1u);
+    EXPECT_EQ(fmt::format("{}", fmt::join(wrapped.lines, " ")), words);
 
     const ui::TextLayout shrunk = ui::LayOutText(words, {}, {250, 500});
     EXPECT_LE(shrunk.extent.x, 251);
     EXPECT_EQ(shrunk.glyphs.back().pen.y, shrunk.glyphs.front().pen.y);
+    EXPECT_EQ(shrunk.lines, std::vector<std::string>{words});
 }
 
 TEST_F(Texts, TakeColourTagsAndLeaveOtherBracketsAlone) {

@@ -28,7 +28,7 @@ Number NumberIn(const JsonValue& record, const char* key) {
     return ParseNumber<Number>(Util::GetStringFromJson(record, key, "-1")).value_or(0);
 }
 
-// The language names a folder.
+// The language names a folder, so one that would lead out of it is taken as no language.
 std::string LanguageIn(const JsonValue& record) {
     const std::string language = Util::GetStringFromJson(record, KEY_LANGUAGE);
     return StaysInsideFolder(language) && language != "." && !Contains(language, "/") ? language : "en";
@@ -54,7 +54,10 @@ NewsFeed::NewsFeed(const JsonValue& record)
       isNewsFeedNew(Util::JsonMemberIs(record, KEY_IS_NEWS_FEED_NEW, "yes")),
       isExternalUrl(Util::JsonMemberIs(record, KEY_IS_EXTERNAL_URL, "yes")),
       canShow(GetCanShowFlagValue()),
-      serverNewsFeedData(record) {}
+      newsFeedLocalDataFolder(fmt::format("{}{}/{}/", ImagesFolder(), id, language)),
+      serverNewsFeedData(record) {
+    Util::CreateDirectory(newsFeedLocalDataFolder);
+}
 
 std::string NewsFeed::ImagesFolder() {
     return Util::CombinePersistancePath(FOLDER_NEWS_FEED_DATA) + "/";
@@ -65,7 +68,7 @@ const std::string& NewsFeed::Url(FeedImage kind) const {
 }
 
 std::string NewsFeed::ImagePath(FeedImage kind) const {
-    return fmt::format("{}{}/{}/{}", ImagesFolder(), id, language, getFileName(kind, Url(kind)));
+    return newsFeedLocalDataFolder + getFileName(kind, Url(kind));
 }
 
 void NewsFeed::DownloadImages(bool shouldLoadInMemory) {

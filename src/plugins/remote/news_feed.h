@@ -44,6 +44,8 @@ public:
     float version;
     std::string name, urlThumbnail, urlBanner, urlPreview, callOfAction, language;
     bool isNewsFeedNew, isExternalUrl, canShow;
+    /// Named by the id and the language, and made when the item is built, before any picture arrives.
+    std::string newsFeedLocalDataFolder;
     JsonValue serverNewsFeedData;  // whole, so that the list can be written back
 
 private:

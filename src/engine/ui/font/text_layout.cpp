@@ -23,6 +23,7 @@ struct Letter {
     Font::Glyph glyph;
     bool isSpace = false;
     std::optional<Color> color;
+    size_t byte = 0, end = 0;  // of the plain text that it shows
 };
 
 using Paragraph = std::vector<Letter>;
@@ -70,8 +71,11 @@ std::vector<Paragraph> ShapeParagraphs(const ColoredText& text, const Font& font
         Paragraph& paragraph = paragraphs.emplace_back();
         for (Font::Glyph glyph : font.Shape(std::string_view(text.plain).substr(start, end - start))) {
             glyph.advance += tracking;
-            paragraph.push_back({glyph, text.plain[start + glyph.byte] == ' ', text.colors[start + glyph.byte]});
+            const size_t byte = start + glyph.byte;
+            paragraph.push_back({glyph, text.plain[byte] == ' ', text.colors[byte], byte, end});
         }
+        for (size_t i = 0; i + 1 < paragraph.size(); ++i)
+            paragraph[i].end = std::max(paragraph[i].byte + 1, paragraph[i + 1].byte);
         start = end + 1;
     }
     return paragraphs;
@@ -110,6 +114,11 @@ std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, bool wrap
     return lines;
 }
 
+std::string WordsOf(Line line, const std::string& plain) {
+    while (!line.empty() && line.back().isSpace) line = line.first(line.size() - 1);
+    return line.empty() ? "" : plain.substr(line.front().byte, line.back().end - line.front().byte);
+}
+
 Vec2 ExtentInEms(const std::vector<Line>& lines, float lineSpacing) {
     float widest = 0;
     for (Line line : lines) widest = std::max(widest, EmsAcross(line));
@@ -122,7 +131,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) 
     TextLayout layout{Font::Find(style.font), style.size, {}, {}};
     if (!layout.font || text.empty() || style.size <= 0) return layout;
 
-    const std::vector<Paragraph> paragraphs = ShapeParagraphs(ParseMarkup(text), *layout.font, style.tracking);
+    const ColoredText parsed = ParseMarkup(text);
+    const std::vector<Paragraph> paragraphs = ShapeParagraphs(parsed, *layout.font, style.tracking);
     std::vector<Line> lines;
     for (;; layout.size *= kShrinkStep) {
         lines = BreakLines(paragraphs, style.wrap, room.x / layout.size);
@@ -135,9 +145,12 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) 
     float baseline =
         (room.y - layout.extent.y) * Down(style.alignment) + layout.size * (1 + layout.font->CapHeight()) / 2;
     for (Line line : lines) {
+        layout.lines.push_back(WordsOf(line, parsed.plain));
         float pen = (room.x - EmsAcross(line) * layout.size) * Across(style.alignment);
-        for (const auto& [glyph, isSpace, color] : line) {
-            if (!isSpace) layout.glyphs.push_back({glyph.id, {pen + glyph.offset * layout.size, baseline}, color});
+        for (const Letter& letter : line) {
+            const Font::Glyph& glyph = letter.glyph;
+            if (!letter.isSpace)
+                layout.glyphs.push_back({glyph.id, {pen + glyph.offset * layout.size, baseline}, letter.color});
             pen += glyph.advance * layout.size;
         }
         baseline += layout.size * style.lineSpacing;

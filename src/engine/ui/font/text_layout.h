@@ -25,6 +25,7 @@ struct TextLayout {
     float size = 0;  // after shrinking
     Vec2 extent;
     std::vector<Glyph> glyphs;
+    std::vector<std::string> lines;  // the words of each line, without markup
 };
 
 /// The only markup is <color=#rrggbb> or <color=#rrggbbaa>, up to </color>.
