@@ -22,6 +22,10 @@ int CoinsAfterSpending(int balance, int coins) {
     return Saturated(int64_t{balance} - coins);
 }
 
+int CoinsTimes(int count, int coinsEach) {
+    return Saturated(int64_t{count} * coinsEach);
+}
+
 std::string CoinAmountProblem(int64_t amount, std::string_view what) {
     if (amount >= 0 && amount <= kMostCoinsAtOnce) return "";
     return fmt::format("{} is {} coins, outside 0 to {}", what, amount, kMostCoinsAtOnce);

@@ -14,6 +14,8 @@ inline constexpr int kMostCoinsAtOnce = 1'000'000;
 // The balance after earning or spending coins. It saturates at 0 and at the largest int, and never wraps.
 int CoinsAfterEarning(int balance, int coins);
 int CoinsAfterSpending(int balance, int coins);
+// `count` times `coinsEach`, saturated as the balance is.
+int CoinsTimes(int count, int coinsEach);
 
 // Why an amount read from outside the game cannot be paid or charged, or "" when it can: it is negative or past
 // kMostCoinsAtOnce. `what` names it in the answer.

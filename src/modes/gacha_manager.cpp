@@ -1,5 +1,6 @@
 #include "modes/gacha_manager.h"
 
+#include "core/coins.h"
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
 #include "core/stored_keys.h"
@@ -147,7 +148,7 @@ void GachaManager::Claim() {
 
     StreamEvent event{.name = "Spin&Win", .subEvent = "Reward", .param1 = Prize_Power};
     if (!PowerUp) {
-        const int coins = totlaRunsGains * rewardValue;
+        const int coins = CoinsTimes(totlaRunsGains, rewardValue);
         game->AddCoins(coins, "spin&win");
         event.param1 = std::to_string(totlaRunsGains);
         event.param9 = "source";

@@ -174,6 +174,15 @@ TEST(Coins, TheBalanceSaturatesAtItsEdgesAndNeverWraps) {
     }
 }
 
+TEST(Coins, AProductSaturatesAsTheBalanceDoes) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int count, each, product;
+    } cases[] = {{2, 100, 200}, {10, kMost, kMost}, {kMost, kMost, kMost}, {0, kMost, 0}, {-1, 100, 0}};
+    for (const auto& [count, each, product] : cases)
+        EXPECT_EQ(CoinsTimes(count, each), product) << count << " x " << each;
+}
+
 TEST(Coins, AnAmountFromOutsideIsRefusedBelowZeroAndPastItsBound) {
     const struct {
         int64_t amount;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/immediate.h"
 #include "modes/gacha_manager.h"
 #include "modes/gacha_outcome.h"
@@ -56,6 +58,22 @@ TEST(SlotMachine, ASpinCostsTheBallAndItsClaimPaysAndLocks) {
     Clock::AdvanceVirtual(machine.cooldown.WaitingTime);
     game.session.Step();
     EXPECT_EQ(machine.totalBalls, 1);
+}
+
+TEST(SlotMachine, AClaimPastTheLargestBalanceFillsItAndNeverWraps) {
+    constexpr int kMostCoins = std::numeric_limits<int>::max();
+    TestGame game({.coins = 1000, .prefs = {{"totalBalls", 1}}});
+    game->objHomeScreen->SetActive(false);
+    GachaManager& machine = BuildMachine();
+    machine.Coins.fill(10);
+    game.session.Step(2);
+    machine.rewardValue = kMostCoins;
+
+    TapAt(game, {500, 470});
+    game.session.Step(6 * kFramesPerSecond);
+    TapAt(game, {500, 530});
+    ASSERT_TRUE(Prefs::GetString("Powers").empty()) << "the spin gave a booster, not runs";
+    EXPECT_EQ(game->GetCurrentCoins(), kMostCoins);
 }
 
 TEST(SlotMachine, AReelScrollsThroughItsStripAndItsSoundFollowsTheSetting) {

@@ -141,6 +141,27 @@ TEST_F(RemoteData, AFileThatCannotBeDecodedUnderItsDigestIsNotFetchedAgainUntilT
     }
 }
 
+TEST_F(RemoteData, AFileThatFailedUnderItsDigestIsFetchedAgainADayLaterByTheClock) {
+    server.On("/big", Reply::Ok("<html><body>Sign in to use this network</body></html>"));  // a captive portal's
+    Serve(R"({"files": [{"name": "big.txt", "cdnUrl": "@/big", "md5": "a", "isCompressed": "yes"}]})");
+    Start();
+    const struct {
+        double hours;
+        std::size_t requests;
+    } waits[] = {{23.5, 1}, {1, 2}, {23.5, 2}};  // the second fails afresh, and is left for a day from then
+    for (const auto& [hours, requests] : waits) {
+        SCOPED_TRACE(hours);
+        Clock::AdvanceVirtual(hours * 3600);
+        Start();
+        EXPECT_EQ(Count("/big"), requests);
+    }
+    server.On("/big", Reply::Ok(codec::ToBase64(codec::Deflate("mended"))));
+    Clock::AdvanceVirtual(3600);
+    Start();
+    EXPECT_EQ(Count("/big"), 3U);
+    EXPECT_EQ(PluginsManager::GetFileData_Bytes("big.txt"), "mended");
+}
+
 TEST_F(RemoteData, AHundredThousandVariablesAreReadWhileTheFramesGoOnFromTheServerAndTheKeptCopy) {
     JsonValue::Object variables;
     for (int i = 0; i < 100'000; ++i) variables.emplace_back(fmt::format("Var{:06}", i), i);

@@ -4,6 +4,7 @@
 
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/network/network_util.h"
+#include "plugins/network/timer.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/remote/game_balancing_plugin.h"
 #include "plugins/root/off_frame.h"
@@ -27,6 +28,28 @@ namespace {
 constexpr std::size_t kMostDataFileBytes = std::size_t{32} << 20;
 
 constexpr const char* KEY_FAILED_MD5 = "_failed_md5";
+constexpr const char* KEY_FAILED_AT = "_failed_md5_at";  // UTC milliseconds, by the trusted clock
+
+// A copy that fails may be the file's own fault, or a passing one's: a captive portal's page, or a proxy that cut
+// it short. So a failed digest is left alone for a day, and then tried again.
+constexpr std::int64_t kFailureMarkMillis = std::int64_t{24} * 60 * 60 * 1000;
+
+// A mark with no time, or one from the future by the clock, has lapsed.
+bool IsMarkedFailed(const std::string& name, const std::string& md5) {
+    if (md5.empty() || md5 != VKPlayerPref::GetString(name + KEY_FAILED_MD5)) return false;
+    const std::int64_t age = VKTimer::Instance().CurrentMilliSeconds() - VKPlayerPref::GetLong(name + KEY_FAILED_AT);
+    return age >= 0 && age < kFailureMarkMillis;
+}
+
+void MarkFailed(const std::string& name, const std::string& md5) {
+    VKPlayerPref::SetString(name + KEY_FAILED_MD5, md5);
+    VKPlayerPref::SetLong(name + KEY_FAILED_AT, VKTimer::Instance().CurrentMilliSeconds());
+}
+
+void Unmark(const std::string& name) {
+    VKPlayerPref::DeleteKey(name + KEY_FAILED_MD5);
+    VKPlayerPref::DeleteKey(name + KEY_FAILED_AT);
+}
 
 struct Encoding {
     std::string name;
@@ -57,10 +80,10 @@ std::string Decode(const Encoding& encoding, std::string body) {
 
 }  // namespace
 
-// A copy that could not be decoded under the listed digest would fail again just the same, so it is not fetched
-// again until the digest changes.
+// A copy that could not be decoded under the listed digest would most likely fail again just the same, so it is not
+// fetched again until the digest changes, or a day has passed.
 void CDNFileInfo::UpdateFileInfo() {
-    if (!md5.empty() && md5 == VKPlayerPref::GetString(name + KEY_FAILED_MD5)) {
+    if (IsMarkedFailed(name, md5)) {
         Logs::Log("File could not be decoded under this digest before, Will not download file: {}", name);
     } else if (md5 != GetLocalMD5()) {
         UpdateLocalMD5(md5);
@@ -93,13 +116,13 @@ Routine CDNFileInfo::DownloadFile_Bytes() {
     co_await decoded.Finished();
     if (!decoded.Outcome()) {
         Logs::Log("Could not decode file: {}, {}", name, decoded.Failure());
-        VKPlayerPref::SetString(name + KEY_FAILED_MD5, md5);
+        MarkFailed(name, md5);
         co_return;
     }
     isFileDownloaded = Util::WriteFile_Bytes(GenerateLocalPath(), *decoded.Outcome());
     if (!isFileDownloaded) co_return Fail();
     Logs::Log("File Downloaded Successfully");
-    VKPlayerPref::DeleteKey(name + KEY_FAILED_MD5);
+    Unmark(name);
     try {
         Announce();
     } catch (const std::exception& failure) {

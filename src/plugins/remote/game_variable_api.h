@@ -22,8 +22,8 @@ public:
     /// `callback` runs exactly once.
     static void Initialize(const std::string& gameId, const std::string& url, bool shouldDownloadNewsFeedImages,
                            const std::function<void()>& callback, bool isNewsFeedsEnabled);
-    /// The answer is deciphered and parsed beside the frames.
-    static Routine GetJSONFromServer(std::string gameId, std::string url, std::function<void(const Answer&)> callback,
+    /// The answer is deciphered and parsed beside the frames, and handed over without a copy.
+    static Routine GetJSONFromServer(std::string gameId, std::string url, std::function<void(Answer)> callback,
                                      int timeOutInSec, bool isNewsFeedsEnabled);
     static std::string GetDataToSendToServer(const std::string& gameId, bool isNewsFeedsEnabled);
     /// None when a member is of the wrong kind.

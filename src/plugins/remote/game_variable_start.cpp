@@ -2,6 +2,7 @@
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/prefs/vk_player_pref.h"
+#include "plugins/remote/answer_reading.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/json_schema.h"
 #include "plugins/root/off_frame.h"
@@ -35,8 +36,12 @@ const char* pathDefaultData() {
     }
 }
 
+bool HasMembers(const JsonValue& map) {
+    return map.IsObject() && !map.AsObject().empty();
+}
+
 bool HasMembers(const Answer& map) {
-    return map && map->IsObject() && !map->AsObject().empty();
+    return map && HasMembers(*map);
 }
 
 // Any thread. The dump is written on the main thread.
@@ -52,11 +57,12 @@ Answer Open(const MaybeText& envelope, const std::string& dumpName) {
     return Open(envelope, CryptoUtil::LibraryPair(), dumpName);
 }
 
-// Deciphering and parsing a large answer takes long enough to be felt, so it is done beside the frames.
-Routine OpenOffFrame(MaybeText envelope, std::string dumpName, std::shared_ptr<Answer> opened) {
-    auto job = OffFrame::Start<Answer>([envelope = std::make_shared<MaybeText>(std::move(envelope)),
-                                        pair = CryptoUtil::LibraryPair(),
-                                        dumpName] { return Open(*envelope, pair, dumpName); });
+// Reading, deciphering and parsing a large answer takes long enough to be felt, so it is done beside the frames.
+// `envelope` gives the enciphered answer there.
+Routine OpenOffFrame(std::function<MaybeText()> envelope, std::string dumpName, std::shared_ptr<Answer> opened) {
+    auto job = OffFrame::Start<Answer>([envelope = std::move(envelope), pair = CryptoUtil::LibraryPair(), dumpName] {
+        return Open(envelope(), pair, dumpName);
+    });
     co_await job.Finished();
     if (!job.Outcome()) Logs::Log("Could not read {}: {}", dumpName, job.Failure());
     *opened = std::move(job.Outcome()).value_or(std::nullopt);
@@ -66,10 +72,21 @@ Routine OpenOffFrame(MaybeText envelope, std::string dumpName, std::shared_ptr<A
 Routine ReadLocalCopyOffFrame() {
     if (HasMembers(PerRun<State>().localJsonData)) co_return;
     const auto opened = std::make_shared<Answer>();
-    co_await OpenOffFrame(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData", opened);
+    co_await OpenOffFrame([path = fileLocalUpdatedData()] { return Util::ReadFile(path); }, "GVLocalUpdatedData",
+                          opened);
     State& state = PerRun<State>();
     state.localJsonData = std::move(*opened);
     state.isLocalCopyRead = true;
+}
+
+// Read on this thread unless the start has read it beside the frames.
+Answer& LocalCopy() {
+    Logs::Log("Reading local Updated data");
+    State& state = PerRun<State>();
+    if (!HasMembers(state.localJsonData) && !std::exchange(state.isLocalCopyRead, false)) {
+        state.localJsonData = Open(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
+    }
+    return state.localJsonData;
 }
 
 // An answer without a status is taken as good.
@@ -78,32 +95,13 @@ bool IsRefusal(const JsonValue& answer) {
            ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS)) != "ok";
 }
 
-void Install(Answer answer, bool shouldDownloadNewsFeedImages) {
-    const bool isServerData = answer.has_value();
-    if (!isServerData) {
-        Logs::Log("Unable To get data from server, Trying Local data");
-        answer = GameVariableAPI::GetLocalJsonData();
-    }
-    auto& schema = GameVariableAPI::jsonSchema();
-    if (answer) {
-        if (auto parsed = GameVariableAPI::ParseJSONData(*answer, isServerData)) schema = std::move(parsed);
-        GameBalancingPlugin::RefreshAllRequiredFilesDownload();
-    }
-    if (schema) {
-        schema->DownloadFiles();
-        schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages);
-    } else {
-        schema = std::make_shared<JsonSchema>();
-        Logs::Log("Unable to load Game Variable Data");
-    }
-}
-
-void ReadMembers(JsonSchema& schema, const JsonValue& answer) {
+// The variables come apart from the rest of the answer, which is small.
+void ReadMembers(JsonSchema& schema, const JsonValue& answer, JsonValue variables) {
     schema.status = Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS);
     schema.gameVariableVersion = Util::GetFloatFromJson(answer, JsonSchema::KEY_GAME_VARIABLE_VERSION, -1);
     schema.cohortId = Util::GetIntFromJson(answer, JsonSchema::KEY_COHORT_ID, -1);
-    schema.gameVariables = answer[JsonSchema::KEY_GAME_VARIABLES];
-    if (!schema.gameVariables.IsNull() && !schema.gameVariables.IsObject()) throw JsonError("The variables are no map");
+    if (!variables.IsNull() && !variables.IsObject()) throw JsonError("The variables are no map");
+    schema.gameVariables = std::move(variables);
     schema.newsFeedStatus = ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_NEWS_FEED_STATUS)) == "ok";
     schema.files = GameVariableAPI::ParseFilesDataFromJSON(answer);
     schema.newsFeedList = GameVariableAPI::ParseNewsFeedsFromJSON(answer);
@@ -115,12 +113,81 @@ void ReadMembers(JsonSchema& schema, const JsonValue& answer) {
     Logs::Log("NonRequired Files List Size: {}", schema.nonRequiredFiles.size());
 }
 
+// None when a member is of the wrong kind.
+std::shared_ptr<JsonSchema> Adopt(AnswerReading& reading) {
+    auto schema = std::make_shared<JsonSchema>();
+    try {
+        ReadMembers(*schema, reading.rest, std::move(reading.gameVariables));
+    } catch (const JsonError& failure) {
+        Logs::LogException(failure);
+        return nullptr;
+    }
+    if (schema->cohortId != GameVariableAPI::GetLocalCohortId()) GameVariableAPI::UpdateLocalCohortId(schema->cohortId);
+    return schema;
+}
+
 // The version is stored last: one stored without its copy would never be written again.
-void KeepAsLocalCopy(const JsonSchema& schema, JsonValue answer) {
-    if (schema.gameVariableVersion == GameVariableAPI::GetLocalGameVariablesVersion()) return;
-    if (HasMembers(schema.gameVariables)) answer.Set(JsonSchema::KEY_GAME_VARIABLES, schema.gameVariables);
-    if (GameVariableAPI::UpdateLocalUpdatedJson(answer)) {
-        GameVariableAPI::UpdateLocalGameVariablesVersion(schema.gameVariableVersion);
+void StoreVersionIfKept(bool isKept, float version) {
+    if (isKept) {
+        GameVariableAPI::UpdateLocalGameVariablesVersion(version);
+    } else {
+        Logs::Log("Unable To save Updated Server Json");
+    }
+}
+
+Routine KeepCopyOffFrame(std::string envelope, float version) {
+    auto written =
+        OffFrame::Start<bool>([envelope = std::make_shared<std::string>(std::move(envelope)),
+                               path = fileLocalUpdatedData()] { return Util::WriteFile(path, *envelope, false); });
+    co_await written.Finished();
+    StoreVersionIfKept(written.Outcome().value_or(false), version);
+}
+
+ReadingOrder OrderFor(JsonValue answer, JsonValue fallback, bool isServerData) {
+    return {.answer = std::move(answer),
+            .fallback = std::move(fallback),
+            .isServerData = isServerData,
+            .keptVersion = GameVariableAPI::GetLocalGameVariablesVersion(),
+            .pair = CryptoUtil::LibraryPair()};
+}
+
+// The start is the last to need the local copy, so it is moved rather than copied.
+Answer TakeLocalJsonData() {
+    if (Answer& local = LocalCopy(); HasMembers(local)) return std::exchange(local, std::nullopt);
+    if (Answer packed = GameVariableAPI::GetLocalDefaultData(); HasMembers(packed)) return packed;
+    return std::nullopt;
+}
+
+// What the start reads: the server's answer, or else the local copy, or else the pack's; none when there is none.
+std::optional<ReadingOrder> StartOrder(Answer answer) {
+    const bool isServerData = answer.has_value();
+    if (!isServerData) {
+        Logs::Log("Unable To get data from server, Trying Local data");
+        answer = TakeLocalJsonData();
+        if (!answer) return std::nullopt;
+    }
+    Answer fallback;
+    if (isServerData && !HasMembers((*answer)[JsonSchema::KEY_GAME_VARIABLES])) fallback = TakeLocalJsonData();
+    return OrderFor(std::move(*answer), std::move(fallback).value_or(JsonValue()), isServerData);
+}
+
+void Install(std::optional<AnswerReading> reading, bool shouldDownloadNewsFeedImages) {
+    auto& schema = GameVariableAPI::jsonSchema();
+    if (reading) {
+        if (auto parsed = Adopt(*reading)) {
+            schema = std::move(parsed);
+            if (reading->copyEnvelope) {
+                VKHostManager::Run(KeepCopyOffFrame(std::move(*reading->copyEnvelope), reading->copyVersion));
+            }
+        }
+        GameBalancingPlugin::RefreshAllRequiredFilesDownload();
+    }
+    if (schema) {
+        schema->DownloadFiles();
+        schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages);
+    } else {
+        schema = std::make_shared<JsonSchema>();
+        Logs::Log("Unable to load Game Variable Data");
     }
 }
 
@@ -136,10 +203,20 @@ Routine RunStart(std::string gameId, std::string url, bool shouldDownloadNewsFee
                  bool isNewsFeedsEnabled) {
     const auto answer = std::make_shared<Answer>();
     co_await GameVariableAPI::GetJSONFromServer(
-        std::move(gameId), std::move(url), [answer](const Answer& given) { *answer = given; }, timeOutJSONReq,
+        std::move(gameId), std::move(url), [answer](Answer given) { *answer = std::move(given); }, timeOutJSONReq,
         isNewsFeedsEnabled);
     if (!*answer || !HasMembers((**answer)[JsonSchema::KEY_GAME_VARIABLES])) co_await ReadLocalCopyOffFrame();
-    Guarded("the game variables", [&] { Install(std::move(*answer), shouldDownloadNewsFeedImages); });
+
+    const auto order = std::make_shared<std::optional<ReadingOrder>>();
+    Guarded("the game variables", [&] { *order = StartOrder(std::move(*answer)); });
+    std::optional<AnswerReading> reading;
+    if (*order) {
+        auto job = OffFrame::Start<AnswerReading>([order] { return ReadAnswer(std::move(**order)); });
+        co_await job.Finished();
+        if (!job.Outcome()) Logs::Log("Could not read the game variables: {}", job.Failure());
+        reading = std::move(job.Outcome());
+    }
+    Guarded("the game variables", [&] { Install(std::move(reading), shouldDownloadNewsFeedImages); });
     callback();
 }
 
@@ -159,17 +236,16 @@ void GameVariableAPI::Initialize(const std::string& gameId, const std::string& u
     }
 }
 
-Routine GameVariableAPI::GetJSONFromServer(std::string gameId, std::string url,
-                                           std::function<void(const Answer&)> callback, int timeOutInSec,
-                                           bool isNewsFeedsEnabled) {
+Routine GameVariableAPI::GetJSONFromServer(std::string gameId, std::string url, std::function<void(Answer)> callback,
+                                           int timeOutInSec, bool isNewsFeedsEnabled) {
     const auto body = std::make_shared<MaybeText>();
     co_await NetworkUtil::WebRequest(
         std::move(url), GetDataToSendToServer(gameId, isNewsFeedsEnabled), timeOutInSec,
         [body](const MaybeText& given, const ResponseHeader& /*header*/) { *body = given; }, HTTPMethod::GET,
         "VKGameBalancing.GetJSONFromServer()->>");
     const auto answer = std::make_shared<Answer>();
-    co_await OpenOffFrame(std::move(*body), "GVServerResponse", answer);
-    callback(*answer && !IsRefusal(**answer) ? *answer : std::nullopt);
+    co_await OpenOffFrame([body] { return std::move(*body); }, "GVServerResponse", answer);
+    callback(*answer && !IsRefusal(**answer) ? std::move(*answer) : std::nullopt);
 }
 
 std::string GameVariableAPI::GetDataToSendToServer(const std::string& gameId, bool isNewsFeedsEnabled) {
@@ -180,19 +256,15 @@ std::string GameVariableAPI::GetDataToSendToServer(const std::string& gameId, bo
         DeviceInfoManager::GetLanguage());
 }
 
+// All on the calling thread: what the start does in three steps, beside the frames and on them.
 std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const JsonValue& jsonData, bool isServerData) {
-    auto schema = std::make_shared<JsonSchema>();
-    try {
-        ReadMembers(*schema, jsonData);
-    } catch (const JsonError& failure) {
-        Logs::LogException(failure);
-        return nullptr;
+    JsonValue fallback;
+    if (!HasMembers(jsonData[JsonSchema::KEY_GAME_VARIABLES])) fallback = GetLocalJsonData().value_or(JsonValue());
+    AnswerReading reading = ReadAnswer(OrderFor(jsonData, std::move(fallback), isServerData));
+    auto schema = Adopt(reading);
+    if (schema && reading.copyEnvelope) {
+        StoreVersionIfKept(Util::WriteFile(fileLocalUpdatedData(), *reading.copyEnvelope, false), reading.copyVersion);
     }
-    if (!HasMembers(schema->gameVariables)) {
-        if (const Answer local = GetLocalJsonData()) schema->gameVariables = (*local)[JsonSchema::KEY_GAME_VARIABLES];
-    }
-    if (isServerData) KeepAsLocalCopy(*schema, jsonData);
-    if (schema->cohortId != GetLocalCohortId()) UpdateLocalCohortId(schema->cohortId);
     return schema;
 }
 
@@ -203,12 +275,7 @@ Answer GameVariableAPI::GetLocalJsonData() {
 }
 
 Answer GameVariableAPI::GetLocalUpdatedData() {
-    Logs::Log("Reading local Updated data");
-    State& state = PerRun<State>();
-    if (!HasMembers(state.localJsonData) && !std::exchange(state.isLocalCopyRead, false)) {
-        state.localJsonData = Open(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
-    }
-    return state.localJsonData;
+    return LocalCopy();
 }
 
 Answer GameVariableAPI::GetLocalDefaultData() {
