@@ -51,11 +51,11 @@ net::Response PerformAndReport(const net::Request& request) {
 }  // namespace
 
 Routine Fetch(net::Request request, net::Response& response) {
-    const net::Transfer transfer(std::move(request));
+    net::Transfer transfer(std::move(request));
     do {
         co_await NextFrame();
     } while (!transfer.IsDone());
-    response = transfer.Result();
+    response = transfer.TakeResult();
 }
 
 net::Request LocalFileRequest(const std::filesystem::path& file) {
