@@ -168,7 +168,8 @@ private:
             TakeTurns(multi.get());
             int running = 0;
             curl_multi_perform(multi.get(), &running);
-            FinishCompleted(multi.get());
+            // A finished transfer's turn passes on at once, without waiting for the others' sockets.
+            if (FinishCompleted(multi.get()) && HasWaiting()) continue;
             curl_multi_poll(multi.get(), nullptr, 0, kPollMillis, nullptr);
         }
         {
@@ -204,7 +205,14 @@ private:
         SetInFlight();
     }
 
-    void FinishCompleted(CURLM* multi) {
+    bool HasWaiting() {
+        const std::lock_guard lock(core_->mutex);
+        return !core_->waiting.empty();
+    }
+
+    // Whether any finished.
+    bool FinishCompleted(CURLM* multi) {
+        bool any = false;
         int unread = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &unread)) {
             if (message->msg != CURLMSG_DONE) continue;
@@ -218,8 +226,10 @@ private:
                 std::string().swap(response.body);
             End(multi, *exchange, ErrorOf(*exchange, message->data.result, status));
             std::erase_if(inFlight_, [&](const auto& held) { return held.get() == exchange; });
+            any = true;
         }
         SetInFlight();
+        return any;
     }
 
     // Those in flight and those waiting, so that a waiting job costs nothing once its owner has gone.
