@@ -5,10 +5,12 @@
 #include "engine/net/transfer_pool.h"
 #include "engine/render/texture.h"
 #include "plugins/network/download_limits.h"
+#include "plugins/network/network_util.h"
 #include "plugins/network/vk_image_util.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/game_variable_api.h"
 #include "plugins/remote/json_schema.h"
+#include "plugins/root/vk_host_manager.h"
 #include "plugins/services/news_feed/news_feed_manager.h"
 #include "support/test_library.h"
 
@@ -91,6 +93,22 @@ TEST_F(Transfers, NewsPicturesThatNeverAnswerLeaveTheGamesOwnFilesTheirDescripto
     }
     engine.Restart();
     EXPECT_EQ(net::pool::CurrentLoad().inFlight + net::pool::CurrentLoad().waiting, 0);
+}
+
+TEST_F(Transfers, ThreeThousandDownloadsAtOnceAreServedBySoManyThreads) {
+    constexpr int kFiles = 3000;  // as a long list of data files starts them
+    server.On("/file", Reply::Ok("contents"));
+    Start();
+    const int threadsBefore = Entries("/proc/self/task");
+    std::vector<net::Response> responses(kFiles);
+    for (net::Response& response : responses) VKHostManager::Run(Fetch(DataFileRequest(server.Url("/file")), response));
+    int mostThreads = 0;
+    const auto allFetched = [&] {
+        mostThreads = std::max(mostThreads, Entries("/proc/self/task"));
+        return std::ranges::all_of(responses, [](const auto& response) { return response.status == 200; });
+    };
+    ASSERT_TRUE(engine.StepUntil(allFetched, 1800));
+    EXPECT_LE(mostThreads - threadsBefore, net::kTransfersAtOnce + 3);
 }
 
 TEST_F(Transfers, ServedFilesAndPicturesBeyondTheirBoundsAreRefusedWhole) {
