@@ -76,6 +76,13 @@ int GameManager::GetDayReward(int day) const {
 
 void GameManager::OnDailyBonusClick() {
     const int day = BonusDay();
+    if (!RowAt(DailyBonusData->data.DailyRewards, day)) {
+        // Its table did not load. The day stays unclaimed, so that the next start, which reads the table again,
+        // offers it again.
+        Log::Error("The daily bonus has no reward for day {}, so it is not claimed", day);
+        ShowToast("The daily bonus could not be loaded. It will be waiting at the next start.");
+        return PushScreen(MenuState::MAIN_MENU);
+    }
     Prefs::SetInt(kClaimedKey, 1);
     Prefs::SetInt(key::kFirstStart, 2);
     AddCoins(GetDayReward(day), "daily_login");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/daily_bonus_data.h"
 #include "core/stored_keys.h"
 #include "support/engine/test_engine.h"
 #include "support/test_game.h"
@@ -44,6 +45,29 @@ TEST(DailyBonus, MovesOnADayStartsAgainWhenOneIsMissedAndPaysOnce) {
         EXPECT_EQ(game->GetCurrentCoins(), game->GetDayReward(expectedDay));
         EXPECT_EQ(Prefs::GetInt(key::kBonusDay), expectedDay == 6 ? -1 : expectedDay);
     }
+}
+
+TEST(DailyBonus, AClaimWhoseTableFailedToLoadPaysNothingAndLeavesTheDayToClaim) {
+    TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 2}, {"BonusClaimed", 1}}});
+    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-kHour);
+    game.Restart();
+    game.Back();
+    ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+    const std::string nextClaim = Prefs::GetString(key::kBonusTime);
+
+    game->DailyBonusData->data.DailyRewards.clear();
+    game.Press({"Claim"});
+    EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
+    EXPECT_EQ(Prefs::GetInt("BonusClaimed"), 0);
+    EXPECT_EQ(Prefs::GetString(key::kBonusTime), nextClaim);
+
+    game.Restart();
+    game.Back();
+    ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+    game.Press({"Claim"});
+    EXPECT_GT(game->GetDayReward(3), 0);
+    EXPECT_EQ(game->GetCurrentCoins(), game->GetDayReward(3));
 }
 
 TEST(InterstitialGate, RefusesTheFirstRequestAndThenSpacesEachPlacement) {

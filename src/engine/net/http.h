@@ -7,14 +7,14 @@
 #include <stop_token>
 #include <string>
 
+#include "engine/net/transfer_limits.h"
+
 namespace wick::net {
 
 enum class Method { Get, Post, Head };
 
 /// Names keep the letter case in which they were sent: some services are read by exact name.
 using Headers = std::map<std::string, std::string>;
-
-inline constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(30);
 
 struct Request {
     Method method = Method::Get;
@@ -23,6 +23,7 @@ struct Request {
     Headers headers;
     std::chrono::milliseconds timeout = kDefaultTimeout;  // for the whole exchange; 0 or less means the default
     bool allowLocalFile = false;  // "file:///" + path. Never set for an address that came from outside.
+    std::size_t largestBody = kDefaultLargestBody;  // bytes; a longer answer fails, and what came of it is dropped
 };
 
 struct Response {
@@ -34,10 +35,12 @@ struct Response {
     bool Failed() const { return !error.empty(); }
 };
 
-/// Blocks the calling thread until the answer, the time-out or a stop request. Certificates are always checked.
+/// Blocks the calling thread until the answer, the time-out or a stop request. Certificates are always checked. It
+/// waits its turn in the run's pool of transfers, as a `Transfer` does.
 Response Perform(const Request& request, std::stop_token stop = {});
 
-/// A request in flight, polled from the main thread. Destroying it abandons the request.
+/// A request in flight, polled from the main thread. Destroying it abandons the request. All transfers of a run share
+/// one pool: `kTransfersAtOnce` hold a connection, and the rest wait in order.
 class Transfer {
 public:
     explicit Transfer(Request request);
@@ -47,6 +50,7 @@ public:
 
     bool IsDone() const;
     const Response& Result() const;  // only once IsDone()
+    Response TakeResult();           // only once IsDone(); spares copying a large body
 
 private:
     struct State;

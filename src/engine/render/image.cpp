@@ -44,12 +44,18 @@ void Image::Set(int x, int y, Color color) {
     pixel[3] = ToByte(color.a);
 }
 
-std::optional<glm::ivec2> DecodeImageSize(std::string_view bytes) {
+std::optional<glm::ivec2> ReadImageHeader(std::string_view bytes) {
     glm::ivec2 size{0};
     if (bytes.size() > INT_MAX) return std::nullopt;
     if (!stbi_info_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr))
         return std::nullopt;
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide) return std::nullopt;
+    if (std::min(size.x, size.y) < 1) return std::nullopt;
+    return size;
+}
+
+std::optional<glm::ivec2> DecodeImageSize(std::string_view bytes) {
+    const std::optional<glm::ivec2> size = ReadImageHeader(bytes);
+    if (!size || std::max(size->x, size->y) > kLargestSide) return std::nullopt;
     return size;
 }
 

@@ -29,8 +29,10 @@ struct Image {
 
 /// PNG or JPEG. Nothing when the bytes are damaged.
 std::optional<Image> DecodeImage(std::string_view bytes);
-/// The size alone, from the header.
+/// The size alone, from the header, when it is one that `DecodeImage` would decode.
 std::optional<glm::ivec2> DecodeImageSize(std::string_view bytes);
+/// The size that the header claims, however large: nothing is decoded.
+std::optional<glm::ivec2> ReadImageHeader(std::string_view bytes);
 
 /// Without alpha. The quality is 1 to 100.
 std::string EncodeJpeg(const Image& image, int quality = 90);

@@ -56,16 +56,20 @@ void SyncFolderOf(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.number < 0) return std::nullopt;
     std::string bytes;
     std::error_code unknown;
-    if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
+    if (const auto size = fs::file_size(path, unknown); !unknown) {
+        if (size > largest) return std::nullopt;
+        bytes.reserve(size);
+    }
     for (char block[1 << 16];;) {
         const ssize_t count = read(file.number, block, sizeof block);
         if (count == 0) return bytes;
         if (count < 0 && errno != EINTR) return std::nullopt;
+        if (static_cast<std::size_t>(std::max<ssize_t>(count, 0)) > largest - bytes.size()) return std::nullopt;
         bytes.append(block, std::max<ssize_t>(count, 0));
     }
 }

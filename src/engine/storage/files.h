@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@
 namespace wick {
 
 /// The file's bytes, or none when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Nothing, too, when the file holds more than `largest` bytes: none of it is kept.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// Makes the folders, writes a new temporary file beside the file, syncs it and renames it over the file. Whatever
 /// happens, and even if the power fails, the file holds either the old bytes or the new. Nothing is ever written

@@ -26,12 +26,12 @@ void LogFailure(const net::Response& response, const std::string& logPrefix) {
     if (response.Failed()) Logs::Log("{}Error in network connection, Error: {}", logPrefix, response.error);
 }
 
-Routine Download(std::string url, std::string announcement, std::string logPrefix, NetworkUtil::OnFile callback) {
+Routine Download(net::Request request, std::string announcement, std::string logPrefix, NetworkUtil::OnFile callback) {
     const Stopwatch stopwatch;
     net::Response response{.error = "Not asked"};
-    if (CanAsk(url, logPrefix)) {
-        Logs::Log("{}{}{}", logPrefix, announcement, url);
-        co_await Fetch({.url = url}, response);
+    if (CanAsk(request.url, logPrefix)) {
+        Logs::Log("{}{}{}", logPrefix, announcement, request.url);
+        co_await Fetch(std::move(request), response);
         LogFailure(response, logPrefix);
     }
     Logs::Log("{}Time Consumed In Network Call: {}", logPrefix, stopwatch.ElapsedSeconds());
@@ -51,11 +51,11 @@ net::Response PerformAndReport(const net::Request& request) {
 }  // namespace
 
 Routine Fetch(net::Request request, net::Response& response) {
-    const net::Transfer transfer(std::move(request));
+    net::Transfer transfer(std::move(request));
     do {
         co_await NextFrame();
     } while (!transfer.IsDone());
-    response = transfer.Result();
+    response = transfer.TakeResult();
 }
 
 net::Request LocalFileRequest(const std::filesystem::path& file) {
@@ -123,11 +123,11 @@ Routine NetworkUtil::IsFileChangeOnServer(std::string url, std::string localMD5,
 }
 
 Routine NetworkUtil::DownloadFile(std::string url, OnFile callback, std::string logPrefix) {
-    return Download(std::move(url), "DownloadingFile From Url: ", std::move(logPrefix), std::move(callback));
+    return Download(DataFileRequest(url), "DownloadingFile From Url: ", std::move(logPrefix), std::move(callback));
 }
 
 Routine NetworkUtil::DownloadImage(std::string url, OnImage callback, std::string logPrefix) {
-    return Download(std::move(url), "DownloadingImage From Url: ", std::move(logPrefix),
+    return Download(PictureRequest(url), "DownloadingImage From Url: ", std::move(logPrefix),
                     [callback = std::move(callback)](const MaybeText& bytes, const MaybeText& etag, bool /*success*/) {
                         if (callback) callback(bytes ? Util::TextureFromBytes(*bytes) : nullptr, etag);
                     });

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/net/http.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/util/util.h"
 
 namespace wick::plugins {

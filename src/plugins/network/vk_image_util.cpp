@@ -42,7 +42,7 @@ void SaveImageToDisk(const std::string& url, const net::Response& response) {
     const std::string path = VKImageUtil::GetImagePath(url).value_or("");
     if (response.body.empty()) {
         Logs::Log("VKImageUtil.SaveImageToDisk()->>bytes are null or empty, filePath={}", path);
-    } else if (Util::WriteFile_Bytes(path, response.body)) {
+    } else if (Util::IsPictureWithinBounds(response.body, url) && Util::WriteFile_Bytes(path, response.body)) {
         UpdateFileInfoInPref(url, response);
     }
 }
@@ -51,7 +51,7 @@ Routine DownloadUnlessCached(std::string url, std::string logPrefix) {
     if (VKImageUtil::IsImageDownloaded(url)) co_return;
     Logs::Log("{}Didnot find image in Cache, Now Downloading, Url: {}", logPrefix, url);
     net::Response response;
-    co_await Fetch({.url = url}, response);
+    co_await Fetch(PictureRequest(url), response);
     if (!response.Failed() && response.status == 200) {
         SaveImageToDisk(url, response);
     } else {

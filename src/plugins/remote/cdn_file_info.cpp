@@ -103,7 +103,7 @@ Routine CDNFileInfo::DownloadFile_Bytes() {
     const auto keepAlive = shared_from_this();
     Logs::Log("Downloading file: Url:{}, Path: {}", cdnUrl, GenerateLocalPath());
     net::Response response;
-    co_await Fetch({.url = cdnUrl}, response);
+    co_await Fetch(DataFileRequest(cdnUrl), response);
     Logs::Log("Is File Download from server: {}", ToText(!response.Failed()));
     Logs::Log(response.Failed() ? "Error: " + response.error : "File will be write to disk");
     if (response.Failed()) co_return Fail();

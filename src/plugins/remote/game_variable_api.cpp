@@ -61,13 +61,17 @@ std::string GameVariableAPI::GetVariableValue(const std::string& variableName, c
 }
 
 MaybeText GameVariableAPI::GetFileData(const std::string& fileName, bool isLocalFileEncrypted) {
-    return ReadDataFile(fileName, Util::ReadFile, [=](const std::string& name) {
+    const auto readDownloaded = [](const std::string& path) { return Util::ReadFile(path, kLargestDataFileBytes); };
+    return ReadDataFile(fileName, readDownloaded, [=](const std::string& name) {
         return JsonSchema::GetLocalFileData(name, isLocalFileEncrypted);
     });
 }
 
 MaybeText GameVariableAPI::GetFileData_Bytes(const std::string& fileName, bool /*isLocalFileEncrypted*/) {
-    return ReadDataFile(fileName, Util::ReadFile_Bytes, JsonSchema::GetLocalFileData_Byte);
+    const auto readDownloaded = [](const std::string& path) {
+        return Util::ReadFile_Bytes(path, kLargestDataFileBytes);
+    };
+    return ReadDataFile(fileName, readDownloaded, JsonSchema::GetLocalFileData_Byte);
 }
 
 MaybeText GameVariableAPI::GetFilePath(const std::string& fileName) {

@@ -83,7 +83,7 @@ Routine NewsFeed::DownloadImage(FeedImage kind, bool shouldLoadInMemory) {
     if (!IsImageDownloaded(kind)) {
         Logs::Log("Trying to Download images from server for News Feed: {}", name);
         net::Response response;
-        co_await Fetch({.url = Url(kind)}, response);
+        co_await Fetch(PictureRequest(Url(kind)), response);
         if (!response.Failed()) texture = Util::TextureFromBytes(response.body);
         if (Util::SaveTextureInLocalStorage(texture, ImagePath(kind))) Logs::Log("Saved {} for {}", fileName, id);
     } else if (shouldLoadInMemory) {

@@ -119,7 +119,7 @@ Routine GameUpdateConfigData::DownloadLocalizationFile(std::string filePath, boo
 }
 
 void GameUpdateConfigData::ParseLocalizationFile(const std::string& filePath) {
-    const auto rows = ui::localisation::ParseCsv(Util::ReadFile(filePath).value_or(""));
+    const auto rows = ui::localisation::ParseCsv(Util::ReadFile(filePath, kLargestDataFileBytes).value_or(""));
     if (!rows) return;
     for (const std::vector<std::string>& row : *rows) {
         if (row.empty() || row.front().empty()) {

@@ -17,20 +17,25 @@ bool Util::IsFileExist(const std::string& path) {
     return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
 }
 
-MaybeText Util::ReadFile(const std::string& path) {
+MaybeText Util::ReadFile(const std::string& path, std::size_t largest) {
     Logs::Log("VKUtils.ReadFile->>File path : {}", path);
-    const MaybeText bytes = ReadFile_Bytes(path);
+    const MaybeText bytes = ReadFile_Bytes(path, largest);
     if (!bytes) return std::nullopt;
     std::string text = ReplaceAll(ReplaceAll(WithoutByteOrderMark(*bytes), "\r\n", "\n"), "\r", "\n");
     if (!text.empty() && !text.ends_with('\n')) text += '\n';
     return text;
 }
 
-MaybeText Util::ReadFile_Bytes(const std::string& path) {
+MaybeText Util::ReadFile_Bytes(const std::string& path, std::size_t largest) {
     Logs::Log("File path : {}", path);
     if (!IsFileExist(path)) return std::nullopt;
-    MaybeText bytes = wick::ReadFile(path);
-    if (!bytes && IsDevelopmentBuild()) Logs::LogImportant(" Could not read " + path);
+    MaybeText bytes = wick::ReadFile(path, largest);
+    std::error_code unknown;
+    if (!bytes && fs::file_size(path, unknown) > largest && !unknown) {
+        Log::Warning("{} holds more than {} bytes, more than it may, so it is not read", path, largest);
+    } else if (!bytes && IsDevelopmentBuild()) {
+        Logs::LogImportant(" Could not read " + path);
+    }
     return bytes;
 }
 

@@ -1,4 +1,6 @@
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/root/vk_host_manager.h"
@@ -12,7 +14,20 @@ CompressedTextureFormat Util::GetTextureFormat() {
 }
 
 TexturePtr Util::TextureFromBytes(const std::string& bytes) {
-    return render::Texture::FromBytes(bytes);
+    return IsPictureWithinBounds(bytes, "") ? render::Texture::FromBytes(bytes) : nullptr;
+}
+
+bool Util::IsPictureWithinBounds(const std::string& bytes, const std::string& source) {
+    const std::optional<glm::ivec2> size = render::ReadImageHeader(bytes);
+    if (!size) {
+        Log::Warning("A picture{}{} is damaged or not a PNG or JPEG, so it is not shown",
+                     source.empty() ? "" : " from ", source);
+        return false;
+    }
+    if (std::max(size->x, size->y) <= kLargestPictureSide) return true;
+    Log::Warning("A picture{}{} is {} by {} pixels, more than the {} a side that is shown, so it is not decoded",
+                 source.empty() ? "" : " from ", source, size->x, size->y, kLargestPictureSide);
+    return false;
 }
 
 TexturePtr Util::LoadTextureFromFile(const std::string& path, bool /*highQuality*/, bool /*shouldCompress*/) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,11 +35,14 @@ enum class CompressedTextureFormat { PVRTC_RGBA2, ASTC_RGBA_12x12 };
 /// and answers none, false or 0.
 class Util {
 public:
+    static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
     /// Files (files.cpp). An empty file counts as missing.
     static std::string CombinePersistancePath(const std::string& fileName);
     static bool IsFileExist(const std::string& path);
-    static MaybeText ReadFile(const std::string& path);  // every line ends in "\n"
-    static MaybeText ReadFile_Bytes(const std::string& path);
+    /// Every line ends in "\n". None, logged, for a file of more than `largest` bytes.
+    static MaybeText ReadFile(const std::string& path, std::size_t largest = kAnySize);
+    static MaybeText ReadFile_Bytes(const std::string& path, std::size_t largest = kAnySize);
     static bool WriteFile(const std::string& path, const std::string& text, bool append);
     /// All or nothing: a write that fails leaves the earlier file. Empty bytes are refused.
     static bool WriteFile_Bytes(const std::string& path, const std::string& bytes,
@@ -76,7 +80,9 @@ public:
     /// The two flags are hints, which the renderer does not need: it keeps every picture at full quality.
     static TexturePtr LoadTextureFromFile(const std::string& path, bool highQuality = false,
                                           bool shouldCompress = true);
-    static TexturePtr TextureFromBytes(const std::string& bytes);  // PNG or JPEG
+    static TexturePtr TextureFromBytes(const std::string& bytes);  // PNG or JPEG, within the pictures' bounds
+    /// Reads only the header: false, logged, for a damaged picture or one too large to decode.
+    static bool IsPictureWithinBounds(const std::string& bytes, const std::string& source);
     static bool SaveTextureInLocalStorage(const TexturePtr& texture, const std::string& path);
     static MaybeText EncodeTexture(const TexturePtr& texture, bool asPng);  // otherwise as JPEG
     static void DestroyTexture(TexturePtr& texture) { texture.reset(); }

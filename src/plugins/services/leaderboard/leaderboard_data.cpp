@@ -26,7 +26,7 @@ TexturePtr LeaderboardPlayerDetail::GetProfileImage() const {
 Routine LeaderboardPlayerDetail::DownloadProfileImage(LeaderboardPlayerDetail row, std::function<void()> report) {
     if (!Util::IsFileExist(row.GetImagePath())) {
         net::Response picture;
-        co_await Fetch({.url = row.profileImageUrl}, picture);
+        co_await Fetch(PictureRequest(row.profileImageUrl), picture);
         if (picture.Failed()) {
             Logs::Log("LeaderboardManager.DownloadImages()->>Error: {}, url: {}", picture.error, row.profileImageUrl);
         } else {

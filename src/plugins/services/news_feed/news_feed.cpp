@@ -27,10 +27,10 @@ Routine NewsFeed::DownloadImage(std::string url) {
         co_return;
     }
     net::Response response;
-    co_await Fetch({.url = url}, response);
+    co_await Fetch(PictureRequest(url), response);
     if (response.Failed()) {
         Logs::Log("{}Error in downloading file, Error: {}", kLog, response.error);
-    } else {
+    } else if (Util::IsPictureWithinBounds(response.body, url)) {
         const bool saved = Util::WriteFile_Bytes(path, response.body);
         Logs::Log("{}FileSaved for Url: {}, result: {}", kLog, url, ToText(saved));
     }

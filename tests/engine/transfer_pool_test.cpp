@@ -1,0 +1,160 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/net/http.h"
+#include "engine/net/transfer_pool.h"
+#include "engine/platform/threads.h"
+#include "support/engine/test_engine.h"
+
+namespace wick::net {
+namespace {
+
+// A loopback port whose peer never answers: connections are completed by the kernel and never accepted, so the only
+// descriptors and threads that they cost are the client's.
+class SilentPort {
+public:
+    SilentPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, any, size) != 0 || listen(socket_, kBacklog) != 0 || getsockname(socket_, any, &size) != 0)
+            throw std::runtime_error("No loopback port");
+        port_ = ntohs(address.sin_port);
+    }
+    SilentPort(const SilentPort&) = delete;
+    ~SilentPort() { close(socket_); }
+
+    std::string Url(int picture) const { return fmt::format("http://127.0.0.1:{}/pictures/{}.png", port_, picture); }
+
+private:
+    static constexpr int kBacklog = 512;
+    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+};
+
+// Answers each connection with a body that never ends, until the client hangs up.
+class EndlessPort {
+public:
+    EndlessPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, any, size) != 0 || listen(socket_, 4) != 0 || getsockname(socket_, any, &size) != 0)
+            throw std::runtime_error("No loopback port");
+        port_ = ntohs(address.sin_port);
+        server_ = std::jthread([this](const std::stop_token& stop) {
+            const int client = accept(socket_, nullptr, nullptr);
+            const std::string block = "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n\r\n" + std::string(1 << 16, 'x');
+            while (client >= 0 && !stop.stop_requested() &&
+                   send(client, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+                ++blocksSent;
+            }
+            if (client >= 0) close(client);
+        });
+    }
+    EndlessPort(const EndlessPort&) = delete;
+    ~EndlessPort() {
+        shutdown(socket_, SHUT_RDWR);
+        server_.request_stop();
+        server_.join();
+        close(socket_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/table.csv", port_); }
+
+    std::atomic<int> blocksSent = 0;
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+    std::jthread server_;
+};
+
+int Entries(const char* folder) {
+    const auto entries = std::filesystem::directory_iterator(folder);
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+// In real time, as the pool's thread keeps it.
+bool Eventually(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool Idle() {
+    return pool::CurrentLoad().inFlight + pool::CurrentLoad().waiting == 0;
+}
+
+struct Counts {
+    int threads = Entries("/proc/self/task");
+    int descriptors = Entries("/proc/self/fd");
+};
+
+// The pool's thread, and for each transfer in flight a socket and the few a name look-up or TLS may add.
+constexpr int kThreadMargin = 2;
+constexpr int kDescriptorMargin = 3 * kTransfersAtOnce + 4;
+
+TEST(TransferPool, PicturesThatNeverAnswerHoldOnlyThePoolsFewThreadsAndDescriptors) {
+    test::TestEngine engine({{"reachable", "true"}});
+    const SilentPort silent;
+    const Counts before;
+    std::vector<Transfer> pictures;
+    pictures.reserve(150);
+    for (int i = 0; i < 150; ++i) pictures.emplace_back(Request{.url = silent.Url(i)});
+    ASSERT_TRUE(engine.StepUntil([] { return pool::CurrentLoad().inFlight == kTransfersAtOnce; }, 60));
+    engine.Step(15);
+
+    const Counts during;
+    EXPECT_LE(during.threads - before.threads, 1 + kThreadMargin);
+    EXPECT_LE(during.descriptors - before.descriptors, kDescriptorMargin);
+    EXPECT_EQ(pool::CurrentLoad().waiting, 150 - kTransfersAtOnce);
+    EXPECT_TRUE(std::ranges::none_of(pictures, &Transfer::IsDone));
+    EXPECT_TRUE(OutsideWait::Any());
+
+    pictures.clear();
+    ASSERT_TRUE(Eventually(Idle));
+    EXPECT_LE(Counts().descriptors - before.descriptors, kDescriptorMargin);
+    EXPECT_FALSE(OutsideWait::Any());
+
+    pictures.emplace_back(Request{.url = silent.Url(0)});
+    engine.Restart();
+    EXPECT_TRUE(pictures.front().IsDone());
+    EXPECT_TRUE(pictures.front().Result().Failed());
+    EXPECT_LE(Counts().threads, before.threads);
+}
+
+TEST(TransferPool, ABlockedCallerWaitsItsTurnAndIsFreedByItsStop) {
+    test::TestEngine engine({{"reachable", "true"}});
+    const SilentPort silent;
+    std::vector<Transfer> ahead;
+    for (int i = 0; i < kTransfersAtOnce; ++i) ahead.emplace_back(Request{.url = silent.Url(i)});
+    std::stop_source stop;
+    Response blocked;
+    std::jthread caller([&] { blocked = Perform({.url = silent.Url(99)}, stop.get_token()); });
+    ASSERT_TRUE(engine.StepUntil([] { return pool::CurrentLoad().waiting == 1; }, 60));
+    stop.request_stop();
+    caller.join();
+    EXPECT_TRUE(blocked.Failed());
+    EXPECT_TRUE(Eventually([] { return pool::CurrentLoad().waiting == 0; }));
+}
+
+TEST(TransferPool, AnEndlessBodyIsCutAtItsBoundAsAFailure) {
+    test::TestEngine engine({{"reachable", "true"}});
+    const EndlessPort endless;
+    constexpr std::size_t kBound = std::size_t{1} << 20;
+    Transfer table(Request{.url = endless.Url(), .largestBody = kBound});
+    ASSERT_TRUE(engine.StepUntil([&] { return table.IsDone(); }, 300));
+    EXPECT_TRUE(table.Result().Failed());
+    EXPECT_TRUE(table.Result().body.empty());
+    EXPECT_GT(endless.blocksSent, 0);
+}
+
+}  // namespace
+}  // namespace wick::net
