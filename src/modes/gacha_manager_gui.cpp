@@ -1,3 +1,4 @@
+#include "core/coins.h"
 #include "core/game_manager.h"
 #include "core/navigation.h"
 #include "menus/gui.h"
@@ -64,7 +65,7 @@ void GachaManager::DrawResult() {
     gui::DrawTexture(230, 70, 500, 420, ui::Sprite("TEXTURES/TEX_GACHA_WIN"));
     CentredLabel(100, "YOU WON", 40);
     gui::DrawTexture(400, 170, 160, 160, PowerUp ? Power : ui::Sprite("TEXTURES/coins"));
-    CentredLabel(345, PowerUp ? "FREE POWER UP" : fmt::format("{} Coins", totlaRunsGains * rewardValue), 36);
+    CentredLabel(345, PowerUp ? "FREE POWER UP" : fmt::format("{} Coins", CoinsTimes(totlaRunsGains, rewardValue)), 36);
     if (PowerUp) CentredLabel(400, Prize_Power, 30);
 
     if (gui::Button(420, 495, 163, 76, BTN_CLAIM_NORMAL, BTN_CLAIM_ACTIVE) || TakeBackLatch()) Claim();
