@@ -65,6 +65,18 @@ TEST(Figures, AreWrittenAsOnAScorecard) {
     EXPECT_EQ(InGameCoin::DigitsOf(-10), (std::array<int, 7>{}));
 }
 
+TEST(MatchScreens, AFieldingArrowAtThePitchViewIsNotTheTapThatCallsTheBowlerIn) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY, .skill = playtest::Skill::Idle}});
+    match.session.Step(30);
+    ASSERT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+    for (const char* arrow : {"FieldLeft", "FieldRight", "FieldLeft"}) {
+        SCOPED_TRACE(arrow);
+        match.session.Press(arrow);
+        match.session.Step(10);
+        EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+    }
+}
+
 TEST(MatchScreens, TheHudAndTheScorecardAgree) {
     StagedMatch match;
     match.Bowl().HitSix().Finish();
