@@ -126,6 +126,11 @@ bool Input::PointerUp() {
     return Pointer() && Pointer()->phase == TouchPhase::Ended;
 }
 
+bool Input::PointerUpOnAnything() {
+    const Touch* pointer = State().withheld ? nullptr : State().Find(State().pointerFinger);
+    return pointer && pointer->phase == TouchPhase::Ended;
+}
+
 Vec2 Input::PointerPosition() {
     return State().pointerPosition;
 }

@@ -47,6 +47,8 @@ struct Input {
     static bool PointerDown();
     static bool PointerHeld();
     static bool PointerUp();
+    /// The pointer's release, whatever its press landed on: for a hint that waits for a tap on a control.
+    static bool PointerUpOnAnything();
     /// Where it is, or last was.
     static Vec2 PointerPosition();
     static bool BackKeyDown();
