@@ -9,6 +9,7 @@
 #include "match/roles.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
+#include "modes/store.h"
 #include "screens/in_game_score.h"
 #include "screens/innings_summary.h"
 #include "screens/match_summary.h"
@@ -74,6 +75,25 @@ TEST(MatchScreens, AFieldingArrowAtThePitchViewIsNotTheTapThatCallsTheBowlerIn) 
         match.session.Press(arrow);
         match.session.Step(10);
         EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+    }
+}
+
+// A booster is chosen once the bowler runs in, so a tap on one at the pitch view does nothing at all.
+TEST(MatchScreens, ABoosterAtThePitchViewIsNotTheTapThatCallsTheBowlerIn) {
+    const struct {
+        ePlayMode mode;
+        STORE booster;
+    } cases[] = {{ePlayMode::BAT_ONLY, STORE::SPRING_BAT}, {ePlayMode::BOWL_ONLY, STORE::SPEED_BALL}};
+    for (const auto& [mode, booster] : cases) {
+        SCOPED_TRACE(NameOf(booster));
+        TestMatch match({.plan = {.mode = mode, .skill = playtest::Skill::Idle},
+                         .prefs = {{GameManager::StoreProducts.at(ToInt(booster)), 1}}});  // owned, as if bought
+        match.session.Step(60);
+        ASSERT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        match.session.Press(NameOf(booster));
+        match.session.Step(10);
+        EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        EXPECT_TRUE(Store::SharedInstance()->isUnLock(booster)) << "and is still owned";
     }
 }
 
