@@ -54,6 +54,9 @@ struct InputState {
             touch->phase = event.kind == Kind::Move ? TouchPhase::Moved
                            : event.kind == Kind::Up ? TouchPhase::Ended
                                                     : TouchPhase::Canceled;
+            // A touch that the device cut off, as when the game goes to the background, was ended by a change and
+            // not by the player: it makes no gesture of anyone's.
+            if (event.kind == Kind::Cancel) touch->owner = TouchOwner::Nobody;
         } else {
             if (event.kind != Kind::Down) return;
             if (!multiTouch && !std::ranges::all_of(touches, HasLifted)) return;

@@ -25,10 +25,12 @@ NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 /// - `World`: nothing of the interface, so the scene below it, which reads the touches of `Input`.
 /// - `Canvas`: a box of a canvas that takes touches or blocks them.
 /// - `Immediate`: a control of the immediate-mode layer, as it was last drawn.
-/// - `Nobody`: the touch was down when a screen or pop-up came or went, so nothing after that change takes it.
+/// - `Nobody`: the touch was down when a screen or pop-up came or went, so nothing after that change takes it; or
+///   the device cancelled it, so that it ends as no tap or swipe of anyone's.
 NAMED_ENUM(TouchOwner, World, Canvas, Immediate, Nobody);
 
-/// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one.
+/// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one; a
+/// cancelled one belongs to nobody, so the world sees it go without an end.
 struct Touch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
