@@ -110,6 +110,25 @@ TEST_F(Layers, ATouchDownWhenTheScreenChangesReachesNothingAfterIt) {
     EXPECT_EQ(TapAt(RectOf("Go").Centre()).clicks, 1) << "the next touch is the new screen's";
 }
 
+// The second of a double tap is told from a new tap by the engine's clock, which the tests and playtest run virtually,
+// so that a run plays the same however fast the machine is.
+TEST_F(Layers, ASecondTapCloseAfterATapThatChangedTheScreenIsPartOfItByTheEnginesClock) {
+    canvas.Get<ui::Button>().onClick.Add([] { Input::Disown(); });  // the tap opens another screen
+    const struct {
+        int frames;  // between the two taps, at 30 a second
+        int clicks;
+    } cases[] = {{4, 1}, {12, 2}};
+    for (const auto& [frames, clicks] : cases) {
+        SCOPED_TRACE(frames);
+        engine.Step(frames);  // clear of the last row's taps
+        heard = {};
+        Tap("Go");
+        engine.Step(frames);
+        Tap("Go");
+        EXPECT_EQ(heard.clicks, clicks);
+    }
+}
+
 TEST_F(Layers, TheInspectorCallsTappableOnlyWhatATapWouldReach) {
     EXPECT_TRUE(ui::FindTappable("Go"));
     canvas.Group("PopUp").Fill(0).Blocking();

@@ -15,7 +15,7 @@ using Kind = InputEvent::Kind;
 
 // A press this soon after a tap that changed the screen, and this near it, is that tap's second: a double tap is one
 // gesture, begun before the change.
-constexpr double kSecondTapSeconds = 0.3;  // real time, as the change may have stopped the clock
+constexpr double kSecondTapSeconds = 0.3;  // of the engine's real time, as the change may have stopped game time
 constexpr float kSecondTapReach = 0.1f;    // of the window's height
 
 bool HasLifted(const Touch& touch) {
