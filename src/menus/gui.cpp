@@ -37,10 +37,13 @@ void PlaySelect(Ref<Node> soundObject) {
     AudioManager::Instance()->PlayAudio(*soundObject, eAudioSource::UI, eSoundName::Select_sfx);
 }
 
-// A tap holds for all of a frame's GUI events, and must act in only one of them.
+// A tap holds for all of a frame's GUI events, and must act in only one of them. It is a tap that the layer's
+// controls took, where `gui::Contains` answers for the touches that none took.
 bool getTouch(Rect rect) {
     const GuiEvent& event = GuiEvent::Current();
-    return event.type == GuiEvent::Type::Input && event.input.kind == InputEvent::Kind::Up && gui::Contains(rect);
+    return event.type == GuiEvent::Type::Input && event.input.kind == InputEvent::Kind::Up &&
+           event.input.tapCount == 1 && Input::OwnerOf(event.input.finger) == TouchOwner::Immediate &&
+           gui::ScaleRect(rect).Contains(Screen::FlipY(event.input.position));
 }
 
 bool TextButton(Rect rect, std::string_view text, const gui::Style& style, eSoundName sound) {

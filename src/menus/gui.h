@@ -28,6 +28,7 @@ struct gui {
     static Rect ScaleRect(Rect rect);
 
     /// Whether the first touch ended here, as a single tap, in this frame. It holds in all of the frame's GUI events.
+    /// Only touches that nothing of the interface took count: a tap on a control is not a tap on what lies below.
     static bool Contains(Rect rect);
     static bool Contains(float x, float y, float w, float h) { return Contains({x, y, w, h}); }
     /// Whether the first touch, in any phase, is here.

@@ -105,6 +105,7 @@ void PopUpManager::CreatePopUp(Kind type, const std::string& content, const std:
     PopUpList().push_back(type);
     CurrentPopUpState = type;
     SetIsPopUpActive(true);
+    Input::Disown();
 }
 
 void PopUpManager::ExitPopUp() {
@@ -129,13 +130,17 @@ void PopUpManager::ExitPopUp() {
     if (!stack.empty()) CurrentPopUpState = stack.back();
     if (MatchIsIn(INGAME_STATES::BOWLER_SELECT_SCREEN)) Utility::SetTimeScale(1);
     SetIsPopUpActive(!stack.empty() && stack.back() == Kind::PAUSE_MENU);
+    Input::Disown();
 }
 
 void PopUpManager::HandleCurrentPopUp(bool active) {
-    if (!PopUpList().empty()) ScreenOf(PopUpList().back())->node().SetActive(active);
+    if (PopUpList().empty()) return;
+    ScreenOf(PopUpList().back())->node().SetActive(active);
+    Input::Disown();
 }
 
 void PopUpManager::DisableAllPopUp() {
+    if (!PopUpList().empty()) Input::Disown();
     for (const Ref<PopUpScreen>& screen : PopUpScreenList) screen->node().SetActive(false);
     PopUpList().clear();
     SetIsPopUpActive(false);

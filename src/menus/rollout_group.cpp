@@ -85,6 +85,21 @@ void RolloutGroup::ScrollToItem(Ref<Node> item) {
     scrollRoutineRef = StartRoutine(ScrollTo(item));
 }
 
+void RolloutGroup::StopOnNearest() {
+    StopAllRoutines();
+    animate = bIsForceScrollTo = dragging = underInertia = false;
+    eTime = _velocity = 0;
+    SetLayoutHorizontal();
+
+    const std::vector<ui::Box*> items = ui::ActiveChildBoxes(node());
+    const auto nearest =
+        std::ranges::min_element(items, {}, [](const ui::Box* item) { return item->position.Length(); });
+    if (nearest == items.end() || curObjectInFocus.Get() == &(*nearest)->node()) return;
+    if (curObjectInFocus) OutOfFocus(curObjectInFocus);
+    curObjectInFocus = (*nearest)->node();
+    OnFocus(curObjectInFocus);
+}
+
 void RolloutGroup::OnBeginDrag() {
     // The finger wins over a scroll that is still settling, which would otherwise chase its item for ever.
     StopAllRoutines();

@@ -30,6 +30,9 @@ public:
     /// The last item is never removed.
     void SubItem();
     void ScrollToItem(Ref<Node> item);
+    /// Stops the list where it stands, spinning, coasting or scrolling, and focuses the item nearest its middle, so
+    /// that the item in focus is the one that the player sees there.
+    void StopOnNearest();
     float GetMaxContentLength();
 
     bool TakesDrags() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include "ads/interstitials.h"
 #include "core/navigation.h"
+#include "engine/scene/input.h"
 #include "menus/state_behaviour.h"
 
 namespace wick::game {
@@ -45,6 +46,7 @@ void UIMenuController::SetMenuState(MenuState state, bool addToBack) {
 
 void UIMenuController::SetNavigationMenuState(MenuState state) {
     CurrentMenuState = state;
+    Input::Disown();  // a touch begun on the last screen reaches nothing on this one
     OnstateChange();
 }
 

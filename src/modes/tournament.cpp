@@ -6,6 +6,7 @@
 #include "core/navigation.h"
 #include "core/rewarded_video.h"
 #include "engine/ui/localisation.h"
+#include "menus/rollout_group.h"
 #include "menus/toggle_handler.h"
 #include "menus/utility.h"
 #include "modes/screen_helpers.h"
@@ -54,11 +55,18 @@ void Tournament::OnFocus(Ref<Node> item) {
     m_TeamName->text = ui::localisation::Translate(DataManager::Country(team).CountryName);
 }
 
+// The side is chosen as the list stands when the player goes on: it neither spins nor scrolls on to another.
+void Tournament::StopOnShownSide() {
+    if (m_Sides) m_Sides->StopOnNearest();
+}
+
 void Tournament::OnPlayMatchButtonClick() {
+    StopOnShownSide();
     GoOn(false);
 }
 
 void Tournament::OnWatchADNextButtonClick() {
+    StopOnShownSide();
     PlayUiSound(eSoundName::Select_sfx);
     ShowRewardedVideoOrExplain("Unlock_Overs", [this] { GoOn(true); });
 }

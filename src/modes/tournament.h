@@ -4,6 +4,7 @@
 
 namespace wick::game {
 
+class RolloutGroup;
 class ToggleHandler;
 
 // Starts a new tournament: the side, the overs and the difficulty. Each visit begins at three overs and easy.
@@ -11,6 +12,7 @@ class Tournament : public EntryScreen {
 public:
     Ref<ui::Text> m_TeamName, m_WalletBalance;
     Ref<ToggleHandler> m_DefaultOver, m_DefaultDifficulty;
+    Ref<RolloutGroup> m_Sides;
 
     static Ref<Tournament> Instance();
 
@@ -27,6 +29,7 @@ private:
     const EntryTypeInfo* LookUpEntry() const override;
 
     void SetDefaultToggle();
+    void StopOnShownSide();
     void GoOn(bool paidByAdvert);
 };
 

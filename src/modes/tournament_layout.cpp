@@ -28,6 +28,7 @@ void AddSides(Tournament& screen, const View& panel) {
     const View list = panel.Group("Sides").Band(Top, 52, 192, 16);
     list.box().clips = true;
     auto& group = list.node().Add<RolloutGroup>();
+    screen.m_Sides = group;
     group.loop = group.scale = group.clampCenter = true;
     group.spacing = 20;
     group.speedFactor = 2600;

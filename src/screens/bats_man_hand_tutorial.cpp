@@ -134,7 +134,8 @@ void BatsManHandTutorial::UpdateMovementHint() {
     if (!MovementTut->IsActive()) return;
     HoldMatch(kMovement);
     Utility::SetTimeScale(0);
-    if (!Input::PointerUp() || !TakeAnswer()) return;
+    // The hint points at the arrows, which take the tap for themselves.
+    if (!Input::PointerUpOnAnything() || !TakeAnswer()) return;
 
     SendLessonEvents("Tap_Arrow", "1_tap_arrow");
     Utility::SetTimeScale(1);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The match reads raw touches as well as the HUD's buttons, and leaves only certain parts of the screen to the HUD.
-// Those parts are given on the stretched 960 by 640 screen, so what must lie in them is placed on it too.
+// The match reads the touches that no control took as well as the HUD's buttons, and leaves only certain parts of the
+// screen to the HUD. Those parts are given on the stretched 960 by 640 screen, so what must lie in them is placed on it
+// too.
 
 #include "menus/gui.h"
 #include "menus/theme/view.h"

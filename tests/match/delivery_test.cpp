@@ -12,6 +12,7 @@
 #include "match/delivery/runner.h"
 #include "match/delivery/shots.h"
 #include "match/roles.h"
+#include "playtest/bot/hands.h"
 #include "support/test_match.h"
 
 namespace wick::game {
@@ -179,6 +180,47 @@ TEST(Batting, ButtonsAndJoystickPlayAShotOnEveryBall) {
         SCOPED_TRACE(controls);
         TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .prefs = {{"controlCount", controls}}});
         for (int ball = 0; ball < 3; ++ball) EXPECT_NE(match.FinishBall().shot, "");
+    }
+}
+
+// The window going to the background cuts the finger off, and on coming back what it had begun is no gesture: not a
+// swipe, a confirmed length or the tap that calls the bowler in. The next touch is the player's again.
+TEST(Suspend, ATouchCutOffByTheBackgroundIsNoGesture) {
+    const auto isIn = [](INGAME_STATES state) { return [state] { return TheMatch().currentState == state; }; };
+    const struct {
+        const char* touch;
+        ePlayMode mode;
+        std::function<bool()> ready;
+        int settle;                            // frames until a press there is taken
+        std::function<std::string()> outcome;  // what the gesture would change
+    } cases[] = {
+        {"swipe at the ball", ePlayMode::BAT_ONLY, [] { return TheBall().useTranslate == BallScript::kTravelling; }, 0,
+         [] { return NameOf(TheStriker().currentState); }},
+        {"drag of the pitching cursor", ePlayMode::BOWL_ONLY, isIn(INGAME_STATES::SET_BALL_CURSOR), 10,
+         [] { return NameOf(TheMatch().currentState); }},
+        {"tap at the pitch view", ePlayMode::BAT_ONLY, isIn(INGAME_STATES::SHOW_PITCH), 60,
+         [] { return NameOf(TheMatch().currentState); }},
+    };
+    for (const auto& [touch, mode, ready, settle, outcome] : cases) {
+        SCOPED_TRACE(touch);
+        TestMatch match({.plan = {.mode = mode, .skill = Skill::Idle}});
+        match.PlayUntil(ready);
+        match.session.Step(settle);
+        const std::string before = outcome();
+        const Vec2 from = playtest::Hands::Pitch();
+        match.session.Down(from);
+        match.session.Move(from + Vec2{140, 0});
+        match.session.SetSuspended(true);
+        match.session.Step(30);
+        match.session.SetSuspended(false);
+        match.session.Step(3);
+        EXPECT_EQ(outcome(), before);
+
+        match.session.Down(from);
+        match.session.Move(from + Vec2{140, 0});
+        match.session.Up(from + Vec2{140, 0});
+        match.session.Step(3);
+        EXPECT_NE(outcome(), before) << "the next touch is taken";
     }
 }
 

@@ -3,6 +3,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "match/control/in_game_controller.h"
+#include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "match/roles.h"
 #include "menus/pop_up_manager.h"
 #include "menus/utility.h"
 #include "modes/stadium_manager.h"
@@ -55,6 +59,48 @@ TEST_F(Paused, EachScreenOfThePauseMenuReturnsToItWithTheClockStillStopped) {
     Press("Resume");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(PopUpManager::IsPopUpActive());
+}
+
+TEST(PausedPitchView, ResumeIsNotTheTapThatCallsTheBowlerIn) {
+    for (const ePlayMode mode : {ePlayMode::BAT_ONLY, ePlayMode::BOWL_ONLY}) {
+        SCOPED_TRACE(NameOf(mode));
+        TestMatch match({.plan = {.mode = mode, .skill = playtest::Skill::Idle}});
+        match.session.Step(60);  // the pitch view takes taps by now
+        ASSERT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        match.session.Back();
+        match.session.Step(10);
+        match.session.Press("Resume");
+        match.session.Step(60);
+        EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        EXPECT_FALSE(PopUpManager::IsPopUpActive());
+    }
+}
+
+// Paused with the ball on its way, the tap on a screen of the pause menu is no swipe, and the clock stays stopped
+// behind that screen and on the way back to the menu.
+TEST(PausedDelivery, AScreenOfThePauseMenuNeitherPlaysAShotNorStartsTheClock) {
+    for (const char* item : {"Help", "Store"}) {
+        SCOPED_TRACE(item);
+        TestMatch match;
+        match.Release();
+        match.session.Back();
+        match.session.Step(10);
+        const Vec3 ball = TheBall().node().Position();
+        const BATSMAN_STATES stance = TheStriker().currentState;
+
+        match.session.Press(item);
+        match.session.Step(45);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(TheStriker().currentState, stance);
+        EXPECT_EQ(TheBall().node().Position(), ball);
+
+        match.session.Back();
+        match.session.Step(10);
+        EXPECT_EQ(CurrentScreen(), MenuState::INGAME_SCORE);
+        EXPECT_TRUE(PopUpManager::IsPauseMenuActive());
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(TheBall().node().Position(), ball);
+    }
 }
 
 TEST_F(Paused, MainMenuCanBeRefusedAndThenAccepted) {

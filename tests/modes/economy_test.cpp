@@ -97,6 +97,27 @@ TEST(DailyBonus, TheDaysBeforeTodayShowAsClaimedAndOnlyTodaysCardCanBeClaimed) {
     EXPECT_EQ(bonus.m_HeadingReward->text, fmt::format("{} COINS ", game->GetDayReward(3)));
 }
 
+TEST(DailyBonus, AQuickDoubleTapOnClaimClaimsOnceAndOpensNothingBehindIt) {
+    // The first day's card lies over the home screen's store.
+    TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 0}, {"BonusClaimed", 0}}});
+    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-3600);
+    game.Restart();
+    game.Back();
+    ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+
+    const Vec2 claim = ui::FindTappable("Claim")->rect.Centre();
+    game.session.Tap(claim);
+    game.session.Step(3);  // a tenth of a second
+    game.session.Tap(claim);
+    game.session.Step(30);
+    EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+    EXPECT_EQ(game->GetCurrentCoins(), game->GetDayReward(0));
+
+    game.session.Tap(claim);
+    game.session.Step(30);
+    EXPECT_EQ(CurrentScreen(), MenuState::STORE) << "a later tap there is the home screen's";
+}
+
 TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
     TestGame game({.coins = 620});
     game.Press({"Quick Match", "Overs", "PayCoins", "Unlock MUMBAI"});

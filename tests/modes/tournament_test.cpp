@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
+#include "menus/rollout_group.h"
 #include "modes/store.h"
+#include "modes/tournament.h"
 #include "support/test_game.h"
 
 namespace wick::test {
@@ -28,6 +32,30 @@ void PlayRounds(TestGame& game, const std::vector<eMatchResult>& results) {
     for (const eMatchResult result : results) {
         LaunchRound(game);
         game.SettleMatch(result);
+    }
+}
+
+// The side named on the plate, and the shield in the middle of the list.
+std::pair<std::string, std::string> SideShown() {
+    const Tournament& screen = *Tournament::Instance();
+    const Ref<Node> middle = screen.node().GetInChildren<RolloutGroup>()->curObjectInFocus;
+    return {screen.m_TeamName->text, middle ? middle->Name() : ""};
+}
+
+TEST(Tournament, PlayTakesTheSideShownEvenWhileTheListStillSpins) {
+    for (const int frames : {0, 4, 10, 20, 30, 45}) {  // after the screen has settled: it spins, then scrolls
+        SCOPED_TRACE(frames);
+        TestGame game;
+        game.Press({"Tournament"});
+        game.session.Step(frames);
+        game.session.Tap(ui::FindTappable("Play")->rect.Centre());
+        const auto shown = SideShown();
+        EXPECT_EQ(shown.second, NameOf(game->TournamentplayerTeamIndex));
+
+        game.session.Step(30);
+        ASSERT_EQ(CurrentScreen(), MenuState::GROUP_STANDING);
+        EXPECT_EQ(NameOf(game->TournamentplayerTeamIndex), shown.second);
+        EXPECT_EQ(SideShown().first, shown.first);
     }
 }
 

@@ -40,6 +40,16 @@ TEST(BattingLesson, AHintOutlastsThePauseMenu) {
     match.FinishBall();
 }
 
+TEST(BattingLesson, TheMovementHintTakesATapOnTheArrowThatItPointsAt) {
+    TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .lessons = true});
+    match.PlayUntil([] { return BatsManHandTutorial::Instance()->MovementTut->IsActive(); });
+    match.session.Step(15);
+    match.session.Press("MoveLeft");
+    match.session.Step(5);
+    EXPECT_FALSE(BatsManHandTutorial::Instance()->MovementTut->IsActive());
+    match.FinishBall();
+}
+
 TEST(BowlingLesson, EndsForGoodAfterItsDeliveries) {
     TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY}, .lessons = true});
     const BowlingHandTutorial& lesson = *BowlingHandTutorial::instance();

@@ -9,6 +9,7 @@
 #include "match/roles.h"
 #include "menus/main.h"
 #include "menus/ui_menu_controller.h"
+#include "modes/store.h"
 #include "presentation/audio_manager.h"
 #include "screens/in_game_score.h"
 #include "screens/innings_summary.h"
@@ -65,6 +66,37 @@ TEST(Figures, AreWrittenAsOnAScorecard) {
     EXPECT_EQ(RateText(101.0f / 6), "16.83");
     EXPECT_EQ(InGameCoin::DigitsOf(12'345'678), (std::array{8, 7, 6, 5, 4, 3, 2}));
     EXPECT_EQ(InGameCoin::DigitsOf(-10), (std::array<int, 7>{}));
+}
+
+TEST(MatchScreens, AFieldingArrowAtThePitchViewIsNotTheTapThatCallsTheBowlerIn) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY, .skill = playtest::Skill::Idle}});
+    match.session.Step(30);
+    ASSERT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+    for (const char* arrow : {"FieldLeft", "FieldRight", "FieldLeft"}) {
+        SCOPED_TRACE(arrow);
+        match.session.Press(arrow);
+        match.session.Step(10);
+        EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+    }
+}
+
+// A booster is chosen once the bowler runs in, so a tap on one at the pitch view does nothing at all.
+TEST(MatchScreens, ABoosterAtThePitchViewIsNotTheTapThatCallsTheBowlerIn) {
+    const struct {
+        ePlayMode mode;
+        STORE booster;
+    } cases[] = {{ePlayMode::BAT_ONLY, STORE::SPRING_BAT}, {ePlayMode::BOWL_ONLY, STORE::SPEED_BALL}};
+    for (const auto& [mode, booster] : cases) {
+        SCOPED_TRACE(NameOf(booster));
+        TestMatch match({.plan = {.mode = mode, .skill = playtest::Skill::Idle},
+                         .prefs = {{GameManager::StoreProducts.at(ToInt(booster)), 1}}});  // owned, as if bought
+        match.session.Step(60);
+        ASSERT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        match.session.Press(NameOf(booster));
+        match.session.Step(10);
+        EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SHOW_PITCH);
+        EXPECT_TRUE(Store::SharedInstance()->isUnLock(booster)) << "and is still owned";
+    }
 }
 
 TEST(MatchScreens, TheHudAndTheScorecardAgree) {

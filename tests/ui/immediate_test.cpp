@@ -25,6 +25,7 @@ TEST_F(Immediate, AButtonFiresOnceOnReleaseAndTheFirstOfTwoWins) {
         if (ui::immediate::Button({0, 0, 200, 720}, "", {})) fired += "a";
         if (ui::immediate::Button({100, 0, 300, 720}, "", {})) fired += "b";
     });
+    engine.Step();  // a control is pressed where it was drawn
     engine.Touch(Kind::Down, {150, 300});
     EXPECT_EQ(fired, "");
     engine.Touch(Kind::Up, {150, 300});

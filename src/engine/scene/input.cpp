@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/multi_touch.h"
+#include "engine/scene/time.h"
 
 namespace wick {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// A press this soon after a tap that changed the screen, and this near it, is that tap's second: a double tap is one
+// gesture, begun before the change.
+constexpr double kSecondTapSeconds = 0.3;  // of the engine's real time, as the change may have stopped game time
+constexpr float kSecondTapReach = 0.1f;    // of the window's height
 
 bool HasLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -18,9 +25,11 @@ bool HasLifted(const Touch& touch) {
 struct InputState {
     std::deque<InputEvent> queued;
     std::vector<InputEvent> events;
-    std::vector<Touch> touches;
+    std::vector<Touch> touches, worldTouches;
     Vec2 pointerPosition;
     int pointerFinger = 0;
+    std::optional<Vec2> changingTap;  // where the tap that last changed the screen ended
+    double changedAt = 0;
     bool backKey = false, withheld = false, multiTouch = true;
 
     Touch* Find(int finger) {
@@ -45,14 +54,34 @@ struct InputState {
             touch->phase = event.kind == Kind::Move ? TouchPhase::Moved
                            : event.kind == Kind::Up ? TouchPhase::Ended
                                                     : TouchPhase::Canceled;
+            // A touch that the device cut off, as when the game goes to the background, was ended by a change and
+            // not by the player: it makes no gesture of anyone's.
+            if (event.kind == Kind::Cancel) touch->owner = TouchOwner::Nobody;
         } else {
             if (event.kind != Kind::Down) return;
             if (!multiTouch && !std::ranges::all_of(touches, HasLifted)) return;
             if (touches.empty()) pointerFinger = event.finger;
-            touches.push_back({event.finger, TouchPhase::Began, event.position, {}, event.tapCount});
+            const TouchOwner owner = IsSecondTap(event.position) ? TouchOwner::Nobody : TouchOwner::World;
+            touches.push_back({event.finger, TouchPhase::Began, event.position, {}, event.tapCount, owner});
         }
         if (event.kind != Kind::BackKey && event.finger == pointerFinger) pointerPosition = event.position;
         Note(event);
+    }
+
+    bool IsSecondTap(Vec2 position) const {
+        return changingTap && Time::RealNow() - changedAt <= kSecondTapSeconds &&
+               Distance(position, *changingTap) <= kSecondTapReach * Screen::Size().y;
+    }
+
+    void DisownAll() {
+        for (Touch& touch : touches) touch.owner = TouchOwner::Nobody;
+        FindWorldTouches();
+    }
+
+    void FindWorldTouches() {
+        worldTouches.clear();
+        std::ranges::copy_if(touches, std::back_inserter(worldTouches),
+                             [](const Touch& touch) { return touch.owner == TouchOwner::World; });
     }
 
     /// A fast mouse must not tick the game faster than a finger: one move a frame is enough.
@@ -73,7 +102,8 @@ InputState& State() {
 }
 
 const Touch* Pointer() {
-    return State().withheld ? nullptr : State().Find(State().pointerFinger);
+    const Touch* pointer = State().withheld ? nullptr : State().Find(State().pointerFinger);
+    return pointer && pointer->owner == TouchOwner::World ? pointer : nullptr;
 }
 
 }  // namespace
@@ -84,7 +114,7 @@ void SetMultiTouchEnabled(bool enabled) {
 
 const std::vector<Touch>& Input::Touches() {
     static const std::vector<Touch> none;
-    return State().withheld ? none : State().touches;
+    return State().withheld ? none : State().worldTouches;
 }
 
 bool Input::PointerDown() {
@@ -99,6 +129,11 @@ bool Input::PointerUp() {
     return Pointer() && Pointer()->phase == TouchPhase::Ended;
 }
 
+bool Input::PointerUpOnAnything() {
+    const Touch* pointer = State().withheld ? nullptr : State().Find(State().pointerFinger);
+    return pointer && pointer->phase == TouchPhase::Ended;
+}
+
 Vec2 Input::PointerPosition() {
     return State().pointerPosition;
 }
@@ -108,7 +143,8 @@ bool Input::BackKeyDown() {
 }
 
 void Input::SetWithheld(bool withheld) {
-    State().withheld = withheld;
+    // What is shown over the game, or taken away from over it, is a change of screen, though not one that a tap made.
+    if (std::exchange(State().withheld, withheld) != withheld) State().DisownAll();
 }
 
 bool Input::IsWithheld() {
@@ -117,6 +153,29 @@ bool Input::IsWithheld() {
 
 const std::vector<InputEvent>& Input::Events() {
     return State().events;
+}
+
+TouchOwner Input::OwnerOf(int finger) {
+    const Touch* touch = State().Find(finger);
+    return touch ? touch->owner : TouchOwner::Nobody;
+}
+
+void Input::Claim(int finger, TouchOwner owner) {
+    Touch* touch = State().Find(finger);
+    if (!touch || touch->phase != TouchPhase::Began || touch->owner != TouchOwner::World) return;
+    touch->owner = owner;
+    State().FindWorldTouches();
+}
+
+void Input::Disown() {
+    InputState& state = State();
+    for (const Touch& touch : state.touches) {
+        const bool tappedControl = touch.owner == TouchOwner::Canvas || touch.owner == TouchOwner::Immediate;
+        if (touch.phase != TouchPhase::Ended || !tappedControl) continue;
+        state.changingTap = touch.position;
+        state.changedAt = Time::RealNow();
+    }
+    state.DisownAll();
 }
 
 void Input::Push(const InputEvent& event) {
@@ -135,6 +194,7 @@ void Input::BeginFrame() {
     for (; !state.queued.empty() && !state.MustWait(state.queued.front()); state.queued.pop_front()) {
         state.Apply(state.queued.front());
     }
+    state.FindWorldTouches();
 }
 
 void Input::CancelTouches() {

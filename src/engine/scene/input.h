@@ -21,15 +21,27 @@ struct InputEvent {
 
 NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 
-/// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one.
+/// What a touch belongs to: what its press landed on, from the top down, until it ends.
+/// - `World`: nothing of the interface, so the scene below it, which reads the touches of `Input`.
+/// - `Canvas`: a box of a canvas that takes touches or blocks them.
+/// - `Immediate`: a control of the immediate-mode layer, as it was last drawn.
+/// - `Nobody`: the touch was down when a screen or pop-up came or went, so nothing after that change takes it; or
+///   the device cancelled it, so that it ends as no tap or swipe of anyone's.
+NAMED_ENUM(TouchOwner, World, Canvas, Immediate, Nobody);
+
+/// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one; a
+/// cancelled one belongs to nobody, so the world sees it go without an end.
 struct Touch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position, deltaPosition;
     int tapCount = 1;
+    TouchOwner owner = TouchOwner::World;
 };
 
-/// Every answer holds for the whole frame. The pointer is the first finger down.
+/// The touches, the pointer and the back key as the scene below the interface sees them: only the touches that
+/// belong to the world. Every answer holds for the whole frame, unless a touch changes hands in it. The pointer is
+/// the first finger down.
 struct Input {
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
@@ -37,6 +49,8 @@ struct Input {
     static bool PointerDown();
     static bool PointerHeld();
     static bool PointerUp();
+    /// The pointer's release, whatever its press landed on: for a hint that waits for a tap on a control.
+    static bool PointerUpOnAnything();
     /// Where it is, or last was.
     static Vec2 PointerPosition();
     static bool BackKeyDown();
@@ -44,8 +58,17 @@ struct Input {
     /// While withheld, as behind an advert, all of the above say that nothing is happening.
     static void SetWithheld(bool withheld);
     static bool IsWithheld();
-    /// This frame's events, even while withheld.
+    /// This frame's events, even while withheld, whoever their touches belong to.
     static const std::vector<InputEvent>& Events();
+
+    /// Whoever it belongs to; `Nobody` for a finger that is not down.
+    static TouchOwner OwnerOf(int finger);
+    /// For the touch router: the press of this finger, begun in this frame, landed on `owner`.
+    static void Claim(int finger, TouchOwner owner);
+    /// For whatever changes the screen or opens or closes a pop-up: every touch down now belongs to nobody until it
+    /// ends, so that its release reaches nothing that came after it. When a tap on a control has just ended, so
+    /// does a second tap close after it, which makes a double tap of the two.
+    static void Disown();
 
     /// For the window and playtest: the event is seen in the next frame.
     static void Push(const InputEvent& event);

@@ -1,11 +1,13 @@
 #include "engine/ui/immediate.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/input.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/touch_router.h"
 
 namespace wick::ui::immediate {
 namespace {
@@ -28,6 +30,7 @@ struct Pass {
 
 struct Layer {
     Layer() {
+        PerRun<TouchRouter>();  // which settles whose each press is
         OnPhase(Phase::BeforeGuiEvent).Add([this] { BeginEvent(); });
     }
 
@@ -44,6 +47,7 @@ struct Layer {
     Pass pass;
     std::vector<Item> items;
     std::optional<Rect> held;  // a control is known by its rectangle
+    int heldFinger = 0;
     bool released = false;
 };
 
@@ -77,7 +81,13 @@ bool Covers(Rect rect, Vec2 touch) {
 }
 
 bool IsHeld(Rect rect) {
-    return PerRun<Layer>().held == InPixels(rect) && Covers(rect, Input::PointerPosition());
+    const Layer& layer = PerRun<Layer>();
+    return layer.held == InPixels(rect) && Input::OwnerOf(layer.heldFinger) == TouchOwner::Immediate &&
+           Covers(rect, Input::PointerPosition());
+}
+
+bool IsOurs(const InputEvent& input) {
+    return Input::OwnerOf(input.finger) == TouchOwner::Immediate;
 }
 
 }  // namespace
@@ -107,12 +117,14 @@ bool Button(Rect rect, std::string_view text, const Style& style) {
     GuiEvent& event = GuiEvent::Current();
     Record(rect, style.active && IsHeld(rect) ? style.active : style.normal, text, kControlText, kWhite, true);
     if (event.type != GuiEvent::Type::Input || event.used || !layer.pass.enabled) return false;
-    if (!Covers(rect, event.input.position)) return false;
+    if (!IsOurs(event.input) || !Covers(rect, event.input.position)) return false;
 
     if (event.input.kind == InputEvent::Kind::Down) {
         layer.held = InPixels(rect);
+        layer.heldFinger = event.input.finger;
         event.used = true;
-    } else if (event.input.kind == InputEvent::Kind::Up && layer.held == InPixels(rect)) {
+    } else if (event.input.kind == InputEvent::Kind::Up && layer.held == InPixels(rect) &&
+               layer.heldFinger == event.input.finger) {
         event.used = true;
         return true;
     }
@@ -141,6 +153,12 @@ void EndGroup() {
 
 const std::vector<Item>& Items() {
     return PerRun<Layer>().items;
+}
+
+bool IsControlAt(Vec2 pixel) {
+    return std::ranges::any_of(Items(), [&](const Item& item) {
+        return item.isControl && item.enabled && Overlap(item.rect, item.clip).Contains(pixel);
+    });
 }
 
 }  // namespace wick::ui::immediate

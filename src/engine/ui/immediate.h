@@ -27,7 +27,9 @@ void SetEnabled(bool enabled);
 void DrawTexture(Rect rect, const Sprite& picture);
 void Label(Rect rect, std::string_view text, const TextStyle& style, Color color);
 
-/// True once, on the release of a press that began on it. Of overlapping controls the first takes the press.
+/// True once, on the release of a press that began on it. Of overlapping controls the first takes the press. A press
+/// reaches the layer only where a control was drawn in the last frame and no canvas above covers it (see
+/// `TouchOwner`).
 bool Button(Rect rect, std::string_view text, const Style& style);
 /// True once a frame while it is held.
 bool RepeatButton(Rect rect, std::string_view text, const Style& style);
@@ -51,5 +53,8 @@ struct Item {
 
 /// In the order of the calls.
 const std::vector<Item>& Items();
+
+/// Whether an enabled control of the last frame drawn lies at this pixel, counted from the top left.
+bool IsControlAt(Vec2 pixel);
 
 }  // namespace wick::ui::immediate

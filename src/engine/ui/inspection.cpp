@@ -39,8 +39,9 @@ std::optional<VisibleWidget> Describe(const Placed& placed, const std::vector<Pl
     if (isControl) {
         const Ref<Selectable> selectable = node.Get<Selectable>();
         widget.text = FirstWordsOn(node);
-        widget.tappable =
-            (!selectable || selectable->interactable) && ReachAt(boxes, widget.rect.Centre()).pressed == node;
+        const Vec2 middle = widget.rect.Centre();
+        widget.tappable = (!selectable || selectable->interactable) && OwnerAt(boxes, middle) == TouchOwner::Canvas &&
+                          ReachAt(boxes, middle).pressed == node;
     }
     return isControl || isPicture || !widget.text.empty() ? std::optional(widget) : std::nullopt;
 }
@@ -51,7 +52,7 @@ std::string NameOf(const immediate::Item& item) {
     return path.substr(path.rfind('/') + 1);
 }
 
-void AddImmediateLayer(std::vector<VisibleWidget>& widgets) {
+void AddImmediateLayer(std::vector<VisibleWidget>& widgets, const std::vector<Placed>& boxes) {
     const std::vector<immediate::Item>& items = immediate::Items();
     for (const immediate::Item& item : items) {
         const Rect rect = Overlap(item.rect, item.clip);
@@ -60,7 +61,8 @@ void AddImmediateLayer(std::vector<VisibleWidget>& widgets) {
         });
         // A face is often laid over a larger, invisible control that does the same.
         const bool reached = taker != items.end() && (&*taker == &item || !taker->picture);
-        const bool tappable = item.isControl && item.enabled && reached && !Input::IsWithheld();
+        const bool tappable = item.isControl && item.enabled && reached && !Input::IsWithheld() &&
+                              OwnerAt(boxes, rect.Centre()) == TouchOwner::Immediate;
         if (!IsEmpty(rect)) widgets.push_back({NameOf(item), item.text, rect, tappable});
     }
 }
@@ -74,7 +76,7 @@ std::vector<VisibleWidget> VisibleWidgets() {
         const bool isBelow = placed.box->node().GetInParents<Canvas>()->sortOrder < kImmediateOrder;
         if (const auto widget = Describe(placed, boxes)) (isBelow ? below : above).push_back(*widget);
     }
-    AddImmediateLayer(below);
+    AddImmediateLayer(below, boxes);
     below.insert(below.end(), above.begin(), above.end());
     return below;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/touch_router.h"
 
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/immediate.h"
 
 namespace wick::ui {
 namespace {
@@ -24,6 +25,11 @@ void Tell(const Ref<Node>& node, void (Widget::*notice)(const Params&...), const
     ForEachWidget(*node, [&](Widget& widget) { widget.Guard("touch", [&] { (widget.*notice)(arguments...); }); });
 }
 
+bool IsBelowTheImmediateLayer(const Placed& placed) {
+    const Ref<Canvas> canvas = placed.box->node().GetInParents<Canvas>();
+    return !canvas || canvas->sortOrder < kImmediateOrder;
+}
+
 }  // namespace
 
 std::vector<Placed> ArrangeAll() {
@@ -32,7 +38,7 @@ std::vector<Placed> ArrangeAll() {
     return boxes;
 }
 
-Reach ReachAt(const std::vector<Placed>& boxes, Vec2 pixel) {
+Reach ReachAt(std::span<const Placed> boxes, Vec2 pixel) {
     for (auto placed = boxes.rbegin(); placed != boxes.rend(); ++placed) {
         const Box& box = *placed->box;
         const Rect own{0, 0, box.area.width, box.area.height};
@@ -48,6 +54,15 @@ Reach ReachAt(const std::vector<Placed>& boxes, Vec2 pixel) {
     return {};
 }
 
+TouchOwner OwnerAt(std::span<const Placed> boxes, Vec2 pixel) {
+    // The boxes come lowest canvas first.
+    const auto firstAbove = std::ranges::partition_point(boxes, IsBelowTheImmediateLayer);
+    if (ReachAt({firstAbove, boxes.end()}, pixel).blocked) return TouchOwner::Canvas;
+    if (immediate::IsControlAt(pixel)) return TouchOwner::Immediate;
+    if (ReachAt({boxes.begin(), firstAbove}, pixel).blocked) return TouchOwner::Canvas;
+    return TouchOwner::World;
+}
+
 TouchRouter::TouchRouter() {
     OnPhase(Phase::Input).Add([this] {
         for (const InputEvent& event : Input::Events()) Route(event);
@@ -56,14 +71,25 @@ TouchRouter::TouchRouter() {
 
 void TouchRouter::Route(const InputEvent& event) {
     using Kind = InputEvent::Kind;
-    if (event.kind == Kind::Down && !finger_) finger_ = event.finger;
-    if (event.kind == Kind::BackKey || finger_ != event.finger) return;
+    if (event.kind == Kind::BackKey) return;
+    if (event.kind == Kind::Down) Claim(event);
+    const bool onCanvas = Input::OwnerOf(event.finger) == TouchOwner::Canvas;
+    if (event.kind == Kind::Down && !finger_ && onCanvas) finger_ = event.finger;
+    if (finger_ != event.finger) return;
 
     const Vec2 from = std::exchange(at_, Screen::FlipY(event.position));
-    if (event.kind == Kind::Down || target_.pressed || target_.dragged) boxes_ = ArrangeAll();
+    // A touch that a change of screen has taken from the canvas ends here, with no click.
+    if (!onCanvas) return End(true);
     if (event.kind == Kind::Down) return Begin();
+    if (target_.pressed || target_.dragged) boxes_ = ArrangeAll();
     if (event.kind != Kind::Cancel) Move(from);
     if (event.kind != Kind::Move) End(event.kind == Kind::Cancel);
+}
+
+void TouchRouter::Claim(const InputEvent& press) {
+    if (Input::OwnerOf(press.finger) != TouchOwner::World) return;
+    boxes_ = ArrangeAll();
+    Input::Claim(press.finger, OwnerAt(boxes_, Screen::FlipY(press.position)));
 }
 
 void TouchRouter::Begin() {

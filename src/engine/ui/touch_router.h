@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/input.h"
@@ -18,15 +19,21 @@ struct Reach {
     bool blocked = false;
 };
 
-Reach ReachAt(const std::vector<Placed>& boxes, Vec2 pixel);
+Reach ReachAt(std::span<const Placed> boxes, Vec2 pixel);
 
-/// Turns the first finger down into the presses, clicks and drags of widgets. There is one for the run.
+/// What a press at some pixel lands on, from the top down: the canvases above the immediate-mode layer, that layer's
+/// controls as they were last drawn, the canvases below it, and else the world.
+TouchOwner OwnerAt(std::span<const Placed> boxes, Vec2 pixel);
+
+/// Settles what each press belongs to (see `TouchOwner`), and turns the first finger down on a canvas into the
+/// presses, clicks and drags of its widgets. There is one for the run.
 class TouchRouter {
 public:
     TouchRouter();
 
 private:
     void Route(const InputEvent& event);
+    void Claim(const InputEvent& press);
     void Begin();
     void Move(Vec2 from);
     void End(bool cancelled);
