@@ -28,11 +28,6 @@ const BowlerCamConfig& ForThisBowler(const BowlerCamPair& views) {
     return TheBowler().IsSpinner() ? views.Slow : views.Fast;
 }
 
-// For a camera that is looking straight at its target.
-void LeaveHeadroom(render::Camera& camera, const BowlerCamConfig& view) {
-    camera.node().Rotate({camera.fieldOfView * (0.5f - view.headroom), 0, 0});
-}
-
 const CamShotsData* ShotViewOf(const PossitionType& marker) {
     const std::vector<CamShotsData>& views = Views().ShotsCamData;
     const auto view = std::ranges::find(views, marker.ShotPos, &CamShotsData::CamPos);
@@ -140,7 +135,6 @@ void CameraSystem2::ShowPitch() {
 
     const BowlerCamConfig& view = ForThisBowler(Views().pitchView);
     ShowFixedView({view.BowlerCam, view.Start_FOV, view.TargetForCam, view.OffsetForCamPos});
-    LeaveHeadroom(*MyCam, view);
     FovAngle = ForThisBowler(Views().followBowler).Start_FOV;
     FoolowBowl = true;
 }
@@ -157,7 +151,6 @@ void CameraSystem2::FollowBowler() {
 
     MyCam->fieldOfView = FovAngle = Lerp(FovAngle, view.End_FOV, view.RateAtWhichFOVMove * kFixedStep);
     node().LookAt(TargetToLook->Position());
-    LeaveHeadroom(*MyCam, view);
 }
 
 void CameraSystem2::ShowBowlersThrow() {

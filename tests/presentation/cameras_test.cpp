@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
 #include "modes/stadium_data.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_system2.h"
 #include "presentation/drawn_ball.h"
 #include "presentation/framing.h"
 #include "support/staged_match.h"
@@ -24,6 +28,11 @@ const render::Camera& MainCamera() {
 bool Shows(const render::Camera& camera, Vec3 point) {
     const Vec3 seen = camera.WorldToViewportPoint(point);
     return camera.IsEnabled() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains({seen.x, seen.y});
+}
+
+// As a share of the picture's height.
+float DownThePicture(const render::Camera& camera, Vec3 point) {
+    return 1 - camera.WorldToViewportPoint(point).y;
 }
 
 // The kept tangent of a lens must be the one that a change of lens, or a lens changed back, would give afresh.
@@ -115,6 +124,36 @@ TEST(Cameras, StumpingViewHoldsAndAFieldersViewTurnsTheCameraWithoutZooming) {
     TheCameras().SetCameraSmoothLookAtTarget(fielder);
     stepAfter(CAMERA_TYPES::SMOOTH_LOOKAT_TARGET);
     EXPECT_GT(Dot(camera.Forward(), (fielder.Position() - camera.Position()).Normalized()), 0.999999f);
+}
+
+// The close view before the ball and the zoom of the run-up only face their marker, and the picture of the delivery
+// still has the batsman in its top half, head and all, for a fast bowler and for a spinner.
+TEST(Cameras, ViewsFromBehindTheBowlersArmFaceTheirMarkerAndShowTheBatsmanHigh) {
+    constexpr float kBatsmanHeight = 1.8f;  // metres
+    StagedMatch match;
+    const CameraSystem2& rig = *CameraSystem2::Instance();
+    const Node& camera = TheCameras().node();
+    const Ref<Node> marker = rig.TargetOf(CAM_TARGET::PITCH);
+    float head = 0, feet = 0;  // when the zoom last aimed
+    match.session.stepped.Add(&head, [&] {
+        const CAMERA_TYPES mode = TheCameras().cameraType;
+        if (mode != CAMERA_TYPES::SHOW_PITCH && !(mode == CAMERA_TYPES::FOLLOW_BOWLER && rig.FoolowBowl)) return;
+        EXPECT_GT(Dot(camera.Forward(), (marker->Position() - camera.Position()).Normalized()), 0.999999f)
+            << NameOf(mode);
+        feet = DownThePicture(MainCamera(), TheStriker().node().Position());
+        head = DownThePicture(MainCamera(), TheStriker().node().Position() + kBatsmanHeight * kUp);
+    });
+    std::set<bool> spinners;
+    for (int ball = 0; ball < 7; ++ball) {
+        SCOPED_TRACE(ball);
+        match.Bowl();
+        spinners.insert(TheBowler().IsSpinner());
+        EXPECT_GT(head, 0);
+        EXPECT_LT(feet, 0.5f);
+        match.Finish();
+    }
+    match.session.stepped.Remove(&head);
+    EXPECT_EQ(spinners.size(), 2u);
 }
 
 TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {
