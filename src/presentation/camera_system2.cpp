@@ -128,7 +128,9 @@ void CameraSystem2::ShowFixedView(const CameraConfig& view) {
 
 void CameraSystem2::ShowPitch() {
     ThrownByBowler = OncePerThrow = false;
-    // What is remembered of the last shot would show the next one from the wrong camera.
+    // Each shot starts afresh with the front camera. The camera and the bearing that ended the last one would show
+    // the first moments of the next from there, all of one that stays near the pitch, and one that crosses into the
+    // near half far out from a side camera or from nowhere.
     BallIsUpOrDown = BallIsLeftOrRight = 0;
     Cur_CamPos = tempPos = FrontShotMarker();
     if (CamManager::Instance()->ShowingTut) return;

@@ -156,6 +156,54 @@ TEST(Cameras, ViewsFromBehindTheBowlersArmFaceTheirMarkerAndShowTheBatsmanHigh) 
     EXPECT_EQ(spinners.size(), 2u);
 }
 
+// After a six that a side camera followed, a shot square, one straight back to the bowler and one that crosses into the
+// near half far out are each followed without it.
+TEST(Cameras, TheCameraThatEndedTheLastShotHasNoPartInTheNext) {
+    const struct {
+        const char* shot;
+        std::function<void(StagedMatch&)> play;
+    } cases[] = {
+        {"square",
+         [](StagedMatch& match) {
+             match.Hit({-20, 3, 2});
+         }},
+        {"back to the bowler",
+         [](StagedMatch& match) {
+             match.Hit({0, 1, -12});
+         }},
+        {"into the near half",
+         [](StagedMatch& match) {
+             match.Loft({-95, 0, -6}, 4);
+         }},
+    };
+    for (const auto& [shot, play] : cases) {
+        SCOPED_TRACE(shot);
+        StagedMatch match;
+        const CameraSystem2& rig = *CameraSystem2::Instance();
+        const auto isAtASideCamera = [&] {
+            const auto isHere = [](const Ref<Node>& side) {
+                return side->Position() == TheCameras().node().Position();
+            };
+            return std::ranges::any_of(rig.EastSideCam, isHere) || std::ranges::any_of(rig.WestSideCam, isHere);
+        };
+        match.Bowl().Loft({-10, 0, -95}, 4);
+        match.Wait([] { return TheBall().isHitToBoundaryLine; });
+        ASSERT_TRUE(isAtASideCamera());
+        match.Finish();
+
+        play(match.Bowl());
+        int followed = 0;
+        for (int frame = 0; frame < 5 * kFramesPerSecond && !TheBall().isHitToBoundaryLine; ++frame) {
+            match.session.Step();
+            const CAMERA_TYPES mode = TheCameras().cameraType;
+            if (mode != CAMERA_TYPES::SMOOTH_FOLLOW_BALL && mode != CAMERA_TYPES::JUST_LOOK_AT_BALL) continue;
+            ++followed;
+            EXPECT_FALSE(isAtASideCamera()) << "frame " << frame;
+        }
+        EXPECT_GE(followed, 5);
+    }
+}
+
 TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {
     StagedMatch match;
     for (const int count : {0, 1, 3, 99}) {
