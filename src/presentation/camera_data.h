@@ -45,7 +45,6 @@ struct BowlerCamConfig {
     CAM_POS BowlerCam{};
     CAM_TARGET TargetForCam{};
     Vec3 OffsetForCamPos{};
-    float headroom = 0.5f;  // the share of the picture above the target, which keeps its place through a zoom
     float Start_FOV = 60;
     float End_FOV = 60;                 // this and the next two only while he runs in
     float RateAtWhichFOVMove = 0;       // per second

@@ -28,11 +28,6 @@ const BowlerCamConfig& ForThisBowler(const BowlerCamPair& views) {
     return TheBowler().IsSpinner() ? views.Slow : views.Fast;
 }
 
-// For a camera that is looking straight at its target.
-void LeaveHeadroom(render::Camera& camera, const BowlerCamConfig& view) {
-    camera.node().Rotate({camera.fieldOfView * (0.5f - view.headroom), 0, 0});
-}
-
 const CamShotsData* ShotViewOf(const PossitionType& marker) {
     const std::vector<CamShotsData>& views = Views().ShotsCamData;
     const auto view = std::ranges::find(views, marker.ShotPos, &CamShotsData::CamPos);
@@ -133,14 +128,15 @@ void CameraSystem2::ShowFixedView(const CameraConfig& view) {
 
 void CameraSystem2::ShowPitch() {
     ThrownByBowler = OncePerThrow = false;
-    // What is remembered of the last shot would show the next one from the wrong camera.
+    // Each shot starts afresh with the front camera. The camera and the bearing that ended the last one would show
+    // the first moments of the next from there, all of one that stays near the pitch, and one that crosses into the
+    // near half far out from a side camera or from nowhere.
     BallIsUpOrDown = BallIsLeftOrRight = 0;
     Cur_CamPos = tempPos = FrontShotMarker();
     if (CamManager::Instance()->ShowingTut) return;
 
     const BowlerCamConfig& view = ForThisBowler(Views().pitchView);
     ShowFixedView({view.BowlerCam, view.Start_FOV, view.TargetForCam, view.OffsetForCamPos});
-    LeaveHeadroom(*MyCam, view);
     FovAngle = ForThisBowler(Views().followBowler).Start_FOV;
     FoolowBowl = true;
 }
@@ -157,7 +153,6 @@ void CameraSystem2::FollowBowler() {
 
     MyCam->fieldOfView = FovAngle = Lerp(FovAngle, view.End_FOV, view.RateAtWhichFOVMove * kFixedStep);
     node().LookAt(TargetToLook->Position());
-    LeaveHeadroom(*MyCam, view);
 }
 
 void CameraSystem2::ShowBowlersThrow() {

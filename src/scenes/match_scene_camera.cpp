@@ -29,6 +29,10 @@ constexpr float kPitchViewFov = 15;
 constexpr Vec3 kBehindBowlersArm{0, 11, -52};
 constexpr Vec3 kPitchAim{0, 0.4f, tuning::kStance.z};
 constexpr float kDollyShare = 0.33f;  // of the way to the batsman, which makes him half as large again
+// What the views from behind the bowler's arm face: a point under the turf behind the stumps. Facing it leaves the
+// batsman a little above the middle of the close view, and in the top third of the delivery's view once the lens has
+// closed in. The view of the bowler's throw faces it too.
+constexpr Vec3 kPitchMarker{0, -2, 14.6f};
 
 // The shot cameras hang above the roofs. A ball on a camera's own side is seen through a long lens, so they keep
 // their distance.
@@ -53,7 +57,6 @@ BowlerCamConfig PitchView(CAM_POS marker) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
             .OffsetForCamPos = kOverThePitch - kBehindBowlersArm,
-            .headroom = 0.45f,
             .Start_FOV = kPitchViewFov};
 }
 
@@ -62,7 +65,6 @@ BowlerCamConfig PitchView(CAM_POS marker) {
 BowlerCamConfig RunUpView(CAM_POS marker, float startFov, float rate) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
-            .headroom = 0.28f,
             .Start_FOV = startFov,
             .End_FOV = 3,
             .RateAtWhichFOVMove = rate,
@@ -109,7 +111,7 @@ void AddMarkers(CameraSystem2& rig, Node& markers, const MatchActors& actors) {
     rig.EastSideCam = {shots[ToInt(CAM_POS_3)]->SetTag(CameraManager::kSideCameraTag)};
     rig.BowlerPitchCam = {shots[ToInt(CAM_POS_4)], shots[ToInt(CAM_POS_5)]};
 
-    AddTarget(rig, markers, CAM_TARGET::PITCH, kPitchAim);
+    AddTarget(rig, markers, CAM_TARGET::PITCH, kPitchMarker);
     AddTarget(rig, markers, CAM_TARGET::TOSS_UMPIRE, cast::kTossSpot + kUp);
     AddTarget(rig, actors.ball->node(), CAM_TARGET::BALL);
     AddTarget(rig, actors.bowler->node(), CAM_TARGET::BOWLER, kUp);

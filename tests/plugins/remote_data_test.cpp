@@ -241,6 +241,31 @@ TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersi
     EXPECT_TRUE(feeds()[0]->canShow);
 }
 
+// Whether the answer is served, or read from the kept copy when the server fails or cannot be reached, the news
+// pictures have their folder, in the plug-in folder and nowhere else.
+TEST_F(RemoteData, EveryStartMakesTheNewsPicturesFolderInsideThePluginFolder) {
+    const fs::path images = PluginFolder() / "News_Feeds_Images";
+    const struct {
+        const char* start;
+        Reply reply;
+        Settings settings;
+    } cases[] = {
+        {"served", Enciphered(R"({"gameVariableVersion": 1, "gameVariables": {"FreeCoins": 250}})"), {}},
+        {"kept", Reply::Error(404), {}},
+        {"offline", Reply::Error(404), {{"reachable", "false"}}},
+    };
+    for (const auto& [start, reply, settings] : cases) {
+        SCOPED_TRACE(start);
+        fs::remove_all(images);
+        server.On("/variables", reply);
+        Start(settings);
+        EXPECT_TRUE(fs::is_directory(images));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(engine.DataFolder())) {
+        if (entry.path().filename() == "News_Feeds_Images") EXPECT_EQ(entry.path(), images);
+    }
+}
+
 TEST_F(RemoteData, ANewsItemHasItsPictureFolderFromTheStartAndOnlyInsideTheirs) {
     const struct {
         const char* record;

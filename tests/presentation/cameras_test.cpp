@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
 #include "modes/stadium_data.h"
 #include "presentation/camera_manager.h"
+#include "presentation/camera_system2.h"
 #include "presentation/drawn_ball.h"
 #include "presentation/framing.h"
 #include "support/staged_match.h"
@@ -24,6 +28,11 @@ const render::Camera& MainCamera() {
 bool Shows(const render::Camera& camera, Vec3 point) {
     const Vec3 seen = camera.WorldToViewportPoint(point);
     return camera.IsEnabled() && seen.z > 0 && Rect{0, 0, 1, 1}.Contains({seen.x, seen.y});
+}
+
+// As a share of the picture's height.
+float DownThePicture(const render::Camera& camera, Vec3 point) {
+    return 1 - camera.WorldToViewportPoint(point).y;
 }
 
 // The kept tangent of a lens must be the one that a change of lens, or a lens changed back, would give afresh.
@@ -115,6 +124,84 @@ TEST(Cameras, StumpingViewHoldsAndAFieldersViewTurnsTheCameraWithoutZooming) {
     TheCameras().SetCameraSmoothLookAtTarget(fielder);
     stepAfter(CAMERA_TYPES::SMOOTH_LOOKAT_TARGET);
     EXPECT_GT(Dot(camera.Forward(), (fielder.Position() - camera.Position()).Normalized()), 0.999999f);
+}
+
+// The close view before the ball and the zoom of the run-up only face their marker, and the picture of the delivery
+// still has the batsman in its top half, head and all, for a fast bowler and for a spinner.
+TEST(Cameras, ViewsFromBehindTheBowlersArmFaceTheirMarkerAndShowTheBatsmanHigh) {
+    constexpr float kBatsmanHeight = 1.8f;  // metres
+    StagedMatch match;
+    const CameraSystem2& rig = *CameraSystem2::Instance();
+    const Node& camera = TheCameras().node();
+    const Ref<Node> marker = rig.TargetOf(CAM_TARGET::PITCH);
+    float head = 0, feet = 0;  // when the zoom last aimed
+    match.session.stepped.Add(&head, [&] {
+        const CAMERA_TYPES mode = TheCameras().cameraType;
+        if (mode != CAMERA_TYPES::SHOW_PITCH && !(mode == CAMERA_TYPES::FOLLOW_BOWLER && rig.FoolowBowl)) return;
+        EXPECT_GT(Dot(camera.Forward(), (marker->Position() - camera.Position()).Normalized()), 0.999999f)
+            << NameOf(mode);
+        feet = DownThePicture(MainCamera(), TheStriker().node().Position());
+        head = DownThePicture(MainCamera(), TheStriker().node().Position() + kBatsmanHeight * kUp);
+    });
+    std::set<bool> spinners;
+    for (int ball = 0; ball < 7; ++ball) {
+        SCOPED_TRACE(ball);
+        match.Bowl();
+        spinners.insert(TheBowler().IsSpinner());
+        EXPECT_GT(head, 0);
+        EXPECT_LT(feet, 0.5f);
+        match.Finish();
+    }
+    match.session.stepped.Remove(&head);
+    EXPECT_EQ(spinners.size(), 2u);
+}
+
+// After a six that a side camera followed, a shot square, one straight back to the bowler and one that crosses into the
+// near half far out are each followed without it.
+TEST(Cameras, TheCameraThatEndedTheLastShotHasNoPartInTheNext) {
+    const struct {
+        const char* shot;
+        std::function<void(StagedMatch&)> play;
+    } cases[] = {
+        {"square",
+         [](StagedMatch& match) {
+             match.Hit({-20, 3, 2});
+         }},
+        {"back to the bowler",
+         [](StagedMatch& match) {
+             match.Hit({0, 1, -12});
+         }},
+        {"into the near half",
+         [](StagedMatch& match) {
+             match.Loft({-95, 0, -6}, 4);
+         }},
+    };
+    for (const auto& [shot, play] : cases) {
+        SCOPED_TRACE(shot);
+        StagedMatch match;
+        const CameraSystem2& rig = *CameraSystem2::Instance();
+        const auto isAtASideCamera = [&] {
+            const auto isHere = [](const Ref<Node>& side) {
+                return side->Position() == TheCameras().node().Position();
+            };
+            return std::ranges::any_of(rig.EastSideCam, isHere) || std::ranges::any_of(rig.WestSideCam, isHere);
+        };
+        match.Bowl().Loft({-10, 0, -95}, 4);
+        match.Wait([] { return TheBall().isHitToBoundaryLine; });
+        ASSERT_TRUE(isAtASideCamera());
+        match.Finish();
+
+        play(match.Bowl());
+        int followed = 0;
+        for (int frame = 0; frame < 5 * kFramesPerSecond && !TheBall().isHitToBoundaryLine; ++frame) {
+            match.session.Step();
+            const CAMERA_TYPES mode = TheCameras().cameraType;
+            if (mode != CAMERA_TYPES::SMOOTH_FOLLOW_BALL && mode != CAMERA_TYPES::JUST_LOOK_AT_BALL) continue;
+            ++followed;
+            EXPECT_FALSE(isAtASideCamera()) << "frame " << frame;
+        }
+        EXPECT_GE(followed, 5);
+    }
 }
 
 TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {

@@ -3,6 +3,7 @@
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/remote/cdn_file_info.h"
+#include "plugins/remote/news_feed.h"
 #include "plugins/root/vk_host_manager.h"
 
 namespace wick::plugins {
@@ -27,6 +28,10 @@ MaybeText ReadPacked(const std::string& fileName, MaybeText (*read)(const std::s
 }
 
 }  // namespace
+
+JsonSchema::JsonSchema() {
+    Util::CreateDirectory(NewsFeed::ImagesFolder());
+}
 
 MaybeText JsonSchema::GetVariableValue(const std::string& variableName) const {
     return Util::GetValueFromDictonary(gameVariables, variableName);

@@ -16,6 +16,9 @@ public:
     static constexpr const char* KEY_NEWS_FEED = "newsFeeds";
     static constexpr const char* FILE_UPDATED_NEWS_FEED_DATA = "updated_news_feed_data.txt";
 
+    /// Makes the folder of the news pictures, inside which each feed keeps its own, whether or not news came.
+    JsonSchema();
+
     /// None for a name that is absent or null.
     MaybeText GetVariableValue(const std::string& variableName) const;
 
