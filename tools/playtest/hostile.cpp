@@ -1,6 +1,7 @@
 #include "playtest/hostile.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,9 +46,14 @@ struct Programme {
         : starts(arguments.TakeNumber("--starts", 200, 1, 100'000)),
           matches(arguments.TakeNumber("--matches", 10, 0, 100'000)),
           jobs(arguments.TakeNumber("--jobs", 1, 1, 64)) {
+        if (const std::optional<std::string> name = arguments.Take("--only")) {
+            only = EnumFromName<Headline>(*name);
+            if (!only) throw app::StartUpError(fmt::format("--only takes a headline, not '{}'", *name));
+        }
         arguments.ExpectNoMore();
     }
     int starts, matches, jobs;
+    std::optional<Headline> only;  // for every start but the controls
 };
 
 // What one start is: its folder, its headline and whether it plays a whole match.
@@ -77,7 +83,7 @@ StartPlan PlanOf(const Programme& programme, int seed, int start, const fs::path
     }
     const int hostile = start - start / kControlEvery;  // the number of this start among the hostile ones
     const std::vector<Headline> order = HeadlineOrder(seed);
-    plan.headline = order.at(static_cast<std::size_t>(hostile) % order.size());
+    plan.headline = programme.only.value_or(order.at(static_cast<std::size_t>(hostile) % order.size()));
     const int stride = programme.matches == 0 ? INT_MAX : std::max(1, programme.starts / programme.matches);
     plan.wholeMatch = start % stride == stride / 2 && start / stride < programme.matches;
     return plan;
@@ -228,7 +234,7 @@ void WatchFreeAdvert(Session& session) {
                       .difficulty = static_cast<eDifficulty>(plan.start / 3 % 3),
                       .seed = options.seed});
     const bool home = bot.PlayUntil([] { return CurrentScreen() == MenuState::MAIN_MENU && !Input::IsWithheld(); });
-    if (home) WatchFreeAdvert(session);
+    for (int advert = 0; home && advert < 2; ++advert) WatchFreeAdvert(session);
     const bool played = plan.wholeMatch ? bot.PlayToSummary() : bot.PlayToFirstBall();
     session.Step(kLingerFrames);
 
@@ -243,8 +249,8 @@ class Tally {
 public:
     explicit Tally(HostileServer& server) : server(server) {}
 
-    // Prints the start's line.
-    void Add(const StartPlan& plan, int status) {
+    // Prints the start's line. True when the start spoiled its profile: it crashed, or its balance went wrong.
+    bool Add(const StartPlan& plan, int status) {
         JsonValue line = JsonValue::Object{{"kind", "start"},
                                            {"start", plan.start},
                                            {"headline", plan.control ? "Control" : NameOf(plan.headline)},
@@ -254,17 +260,19 @@ public:
             JsonValue::TryParse(std::string(std::istreambuf_iterator<char>(in), {}));
         const std::vector<Served> served = server.TakeServed(plan.start);
         line.Set("requests", std::ssize(served));
+        bool spoiled = true;
         if (!report || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             line.Set("ended", WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status)) : "without a report");
             Fail(plan, "crashed or hung");
         } else {
             for (const auto& [name, value] : report->AsObject()) line.Set(name, value);
             Blame(line, served);
-            Judge(plan, line);
+            spoiled = !Judge(plan, line);
         }
         std::fputs((line.Dump() + "\n").c_str(), stdout);
         std::fflush(stdout);
         (plan.control ? controls : hostiles).push_back(std::move(line));
+        return spoiled;
     }
 
     // Judges what needs the controls' figures, and prints the figures of the run. True when all was well.
@@ -324,7 +332,8 @@ private:
         failures[why].push_back(fmt::format("{} {}", plan.start, plan.control ? "Control" : NameOf(plan.headline)));
     }
 
-    void Judge(const StartPlan& plan, const JsonValue& line) {
+    // False when the balance went wrong.
+    bool Judge(const StartPlan& plan, const JsonValue& line) {
         const int startFaults = line["faults"].AsInt();
         faults += startFaults;
         if (startFaults > 0) Fail(plan, "faults");
@@ -335,6 +344,7 @@ private:
         mostBalance = std::max(mostBalance, balance["most"].AsLong());
         if (balance["least"].AsLong() < 0) Fail(plan, "a negative balance");
         if (balance["wrapped"].AsBool()) Fail(plan, "a wrapped balance");
+        return balance["least"].AsLong() >= 0 && !balance["wrapped"].AsBool();
     }
 
     // Names, for each slow frame, the replies that ended in the second before it or during it.
@@ -376,37 +386,116 @@ private:
     double ownLongestWorkMs = 0;
 };
 
+// Forks the starts' processes from one forked before the server, so that they inherit none of its threads, sockets
+// or memory, and their figures are the game's alone.
+class Launcher {
+public:
+    template <class Play>
+    explicit Launcher(const Play& play) {
+        int requests[2], results[2];
+        if (pipe(requests) != 0 || pipe(results) != 0) throw std::runtime_error("cannot open a pipe");
+        launcher = fork();
+        if (launcher < 0) throw std::runtime_error("cannot start the launcher");
+        if (launcher == 0) {
+            close(requests[1]);
+            close(results[0]);
+            Serve(requests[0], results[1], play);
+        }
+        close(requests[0]);
+        close(results[1]);
+        toLauncher = fdopen(requests[1], "w");
+        fromLauncher = fdopen(results[0], "r");
+    }
+    ~Launcher() {
+        std::fclose(toLauncher);
+        std::fclose(fromLauncher);
+        waitpid(launcher, nullptr, 0);
+    }
+
+    void Launch(int start, const std::map<std::string, std::string>& settings) {
+        JsonValue line = JsonValue::Object();
+        for (const auto& [name, value] : settings) line.Set(name, value);
+        fmt::print(toLauncher, "{} {}\n", start, line.Dump());
+        std::fflush(toLauncher);
+    }
+    // The start that ended next, and its status as `wait` gives it.
+    std::pair<int, int> Next() {
+        int start = 0, status = 0;
+        if (std::fscanf(fromLauncher, "%d %d", &start, &status) != 2) throw std::runtime_error("lost the launcher");
+        return {start, status};
+    }
+
+private:
+    template <class Play>
+    [[noreturn]] static void Serve(int requests, int results, const Play& play) noexcept {
+        std::map<pid_t, int> playing;
+        for (bool open = true; open || !playing.empty();) {
+            pollfd waiting{.fd = requests, .events = POLLIN};
+            if (open && poll(&waiting, 1, 50) > 0) open = ReadRequest(requests, results, playing, play);
+            int status = 0;
+            for (pid_t ended; (ended = waitpid(-1, &status, open ? WNOHANG : 0)) > 0;) {
+                const std::string line = fmt::format("{} {}\n", playing[ended], status);
+                if (write(results, line.data(), line.size()) < 0) _exit(1);
+                playing.erase(ended);
+                if (!open) break;
+            }
+        }
+        _exit(0);
+    }
+
+    template <class Play>
+    static bool ReadRequest(int requests, int results, std::map<pid_t, int>& playing, const Play& play) {
+        std::string line;
+        for (char c = 0; c != '\n';) {
+            if (read(requests, &c, 1) != 1) return false;
+            line += c;
+        }
+        const std::size_t space = line.find(' ');
+        const int start = ParseInt(line.substr(0, space)).value_or(-1);
+        std::map<std::string, std::string> settings;
+        const JsonValue parsed = JsonValue::Parse(line.substr(space + 1));
+        for (const auto& [name, value] : parsed.AsObject()) settings[name] = value.AsString();
+        const pid_t process = fork();
+        if (process < 0) _exit(1);
+        if (process == 0) {
+            close(requests);
+            close(results);
+            play(start, settings);
+        }
+        playing[process] = start;
+        return true;
+    }
+
+    pid_t launcher = -1;
+    FILE* toLauncher = nullptr;
+    FILE* fromLauncher = nullptr;
+};
+
 }  // namespace
 
 int Hostile(const SessionOptions& options, app::Arguments& arguments) {
     const Programme programme(arguments);
     std::optional<TemporaryFolder> temporary;
     const fs::path work = options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder;
+    Launcher launcher([&](int start, const std::map<std::string, std::string>& settings) {
+        BeStart(PlanOf(programme, options.seed, start, work), options, settings);
+    });
     HostileServer server(options.seed, Assets::Root() / kPackedDataFiles);
     Tally tally(server);
 
     // Each lane plays its starts one after another on its own folders, so that what a start keeps, the next finds.
-    std::map<pid_t, StartPlan> playing;
-    std::vector<int> next(static_cast<std::size_t>(programme.jobs));
-    std::iota(next.begin(), next.end(), 0);
-    for (;;) {
-        for (int& start : next) {
-            if (start >= programme.starts || start < 0) continue;
-            const StartPlan plan = PlanOf(programme, options.seed, start, work);
-            const std::map<std::string, std::string> settings = server.SettingsFor(start, plan.headline);
-            const pid_t process = fork();
-            if (process < 0) throw std::runtime_error("cannot start a process for a start");
-            if (process == 0) BeStart(plan, options, settings);
-            playing[process] = plan;
-            start = -1 - start;  // playing
+    // A profile that a start has spoiled is set aside, so that the starts after it can still be played.
+    for (int lane = 0; lane < programme.jobs && lane < programme.starts; ++lane) {
+        launcher.Launch(lane, server.SettingsFor(lane, PlanOf(programme, options.seed, lane, work).headline));
+    }
+    for (int ended = 0; ended < programme.starts; ++ended) {
+        const auto [start, status] = launcher.Next();
+        const StartPlan plan = PlanOf(programme, options.seed, start, work);
+        if (tally.Add(plan, status)) fs::rename(plan.folder, work / fmt::format("spoiled-by-{}", start));
+        const int next = start + programme.jobs;
+        if (next < programme.starts) {
+            launcher.Launch(next, server.SettingsFor(next, PlanOf(programme, options.seed, next, work).headline));
         }
-        if (playing.empty()) break;
-        int status = 0;
-        const auto ended = playing.extract(wait(&status));
-        if (!ended) throw std::runtime_error("lost track of a start's process");
-        tally.Add(ended.mapped(), status);
-        const int lane = ended.mapped().start % programme.jobs;
-        next.at(static_cast<std::size_t>(lane)) = ended.mapped().start + programme.jobs;
     }
     return tally.Finish() ? 0 : 1;
 }
