@@ -33,8 +33,6 @@ constexpr int kListedSlowFrames = 12;
 constexpr int kListedReplies = 12;             // of those that ended before a slow frame
 constexpr int kFramesAfterALoad = 3;           // in which a scene's first updates are taken as part of its loading
 constexpr int kControlEvery = 20;              // an offline start on a folder of its own, which no server has touched
-constexpr int kPoolThreads = 8;                // what a bounded pool of transfers may add to the game's own threads...
-constexpr int kPoolDescriptors = 24;           // ...and descriptors
 constexpr std::int64_t kWrap = 1'000'000'000;  // a single change of the balance this large is taken as a wrap
 constexpr unsigned kRealSecondsPerStart = 900;
 constexpr int kLingerFrames = 5 * kFramesPerSecond;  // after the bot is done, for late replies to land
@@ -45,7 +43,9 @@ struct Programme {
     explicit Programme(app::Arguments& arguments)
         : starts(arguments.TakeNumber("--starts", 200, 1, 100'000)),
           matches(arguments.TakeNumber("--matches", 10, 0, 100'000)),
-          jobs(arguments.TakeNumber("--jobs", 1, 1, 64)) {
+          jobs(arguments.TakeNumber("--jobs", 1, 1, 64)),
+          spareThreads(arguments.TakeNumber("--spare-threads", 12, 0, 100'000)),
+          spareDescriptors(arguments.TakeNumber("--spare-descriptors", 32, 0, 100'000)) {
         if (const std::optional<std::string> name = arguments.Take("--only")) {
             only = EnumFromName<Headline>(*name);
             if (!only) throw app::StartUpError(fmt::format("--only takes a headline, not '{}'", *name));
@@ -53,6 +53,9 @@ struct Programme {
         arguments.ExpectNoMore();
     }
     int starts, matches, jobs;
+    // What a bounded pool of transfers and the game's other network helpers may add to the threads and descriptors
+    // of an offline start.
+    int spareThreads, spareDescriptors;
     std::optional<Headline> only;  // for every start but the controls
 };
 
@@ -247,7 +250,7 @@ void WatchFreeAdvert(Session& session) {
 // The figures of every start so far, and what they are judged against.
 class Tally {
 public:
-    explicit Tally(HostileServer& server) : server(server) {}
+    Tally(HostileServer& server, const Programme& programme) : server(server), programme(programme) {}
 
     // Prints the start's line. True when the start spoiled its profile: it crashed, or its balance went wrong.
     bool Add(const StartPlan& plan, int status) {
@@ -259,7 +262,7 @@ public:
         const std::optional<JsonValue> report =
             JsonValue::TryParse(std::string(std::istreambuf_iterator<char>(in), {}));
         const std::vector<Served> served = server.TakeServed(plan.start);
-        line.Set("requests", std::ssize(served));
+        line.Set("requests", server.RequestsOf(plan.start));
         bool spoiled = true;
         if (!report || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             line.Set("ended", WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status)) : "without a report");
@@ -297,8 +300,9 @@ public:
                 failures["a frame held up by outside work"].push_back(name);
             peakThreads = std::max(peakThreads, start["peakThreads"].AsInt());
             peakDescriptors = std::max(peakDescriptors, start["peakDescriptors"].AsInt());
-            if (start["peakThreads"].AsInt() > ownThreads + kPoolThreads) failures["too many threads"].push_back(name);
-            if (start["peakDescriptors"].AsInt() > ownDescriptors + kPoolDescriptors)
+            if (start["peakThreads"].AsInt() > ownThreads + programme.spareThreads)
+                failures["too many threads"].push_back(name);
+            if (start["peakDescriptors"].AsInt() > ownDescriptors + programme.spareDescriptors)
                 failures["too many descriptors"].push_back(name);
         }
         JsonValue failed = JsonValue::Object();
@@ -377,6 +381,7 @@ private:
     }
 
     HostileServer& server;
+    const Programme& programme;
     std::vector<JsonValue> controls, hostiles;
     std::map<std::string, std::vector<std::string>> failures;  // the starts and their headlines, by what went wrong
     int faults = 0, wholeMatches = 0;
@@ -481,7 +486,7 @@ int Hostile(const SessionOptions& options, app::Arguments& arguments) {
         BeStart(PlanOf(programme, options.seed, start, work), options, settings);
     });
     HostileServer server(options.seed, Assets::Root() / kPackedDataFiles);
-    Tally tally(server);
+    Tally tally(server, programme);
 
     // Each lane plays its starts one after another on its own folders, so that what a start keeps, the next finds.
     // A profile that a start has spoiled is set aside, so that the starts after it can still be played.

@@ -634,6 +634,16 @@ std::vector<Served> HostileServer::TakeServed(int start) {
     return served;
 }
 
+int HostileServer::RequestsOf(int start) const {
+    const std::scoped_lock lock(state->mutex);
+    int count = 0;
+    for (auto asked = state->asked.lower_bound({start, ""}); asked != state->asked.end() && asked->first.first == start;
+         ++asked) {
+        count += asked->second;
+    }
+    return count;
+}
+
 JsonValue HostileServer::Reached() const {
     const std::scoped_lock lock(state->mutex);
     JsonValue reached = JsonValue::Object{}, unknown = JsonValue::Object{};

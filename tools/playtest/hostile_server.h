@@ -43,6 +43,8 @@ public:
     std::map<std::string, std::string> SettingsFor(int start, Headline headline);
     // Forgets what the start was answered, and gives it.
     std::vector<Served> TakeServed(int start);
+    // The requests that the start made, answered or not.
+    int RequestsOf(int start) const;
     // Requests by service, over all starts, and the paths that no service of the server knows.
     JsonValue Reached() const;
 

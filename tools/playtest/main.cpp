@@ -22,7 +22,7 @@ constexpr Tool kTools[] = {
     {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill --together --draw",
      Soak},
     {"kill", "kills the game at random moments and checks each next start: --kills --jobs --longest", Kill},
-    {"hostile", "starts the game again and again against a hostile server: --starts --matches --jobs", Hostile},
+    {"hostile", "starts the game again and again against a hostile server: --starts --matches --jobs --only", Hostile},
     {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
     {"tour", "DIR: writes a picture of every screen, pop-up, hint, camera and ground", Tour},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},
