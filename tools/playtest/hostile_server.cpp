@@ -322,7 +322,8 @@ struct HostileServer::State {
                                                       : std::nullopt;
         if (coins) variables.Set("FreeCoins", std::to_string(*coins));
         if (headline == Headline::ManyVariables) {
-            for (int i = 0; i < kManyVariables; ++i) variables.Set(fmt::format("Variable{}", i), std::to_string(i));
+            for (int i = 0; i < kManyVariables; ++i)  // as members, since setting each would look for it first
+                variables.AsObject().emplace_back(fmt::format("Variable{}", i), std::to_string(i));
         }
         JsonValue::Array files;
         for (const auto& [name, contents] : DataFiles(headline)) files.push_back(FileRecord(start, name, contents));
