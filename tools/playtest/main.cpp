@@ -4,6 +4,7 @@
 #include "playtest/bench.h"
 #include "playtest/clips.h"
 #include "playtest/drive.h"
+#include "playtest/hostile.h"
 #include "playtest/kill.h"
 #include "playtest/soak.h"
 #include "playtest/tour/tour.h"
@@ -21,6 +22,7 @@ constexpr Tool kTools[] = {
     {"soak", "has a bot play whole matches: --matches --jobs --mode --difficulty --overs --skill --together --draw",
      Soak},
     {"kill", "kills the game at random moments and checks each next start: --kills --jobs --longest", Kill},
+    {"hostile", "starts the game again and again against a hostile server: --starts --matches --jobs --only", Hostile},
     {"bench", "plays an over with every frame drawn, and prints the timings", Bench},
     {"tour", "DIR: writes a picture of every screen, pop-up, hint, camera and ground", Tour},
     {"clips", "DIR: writes a strip of poses for every character clip", Clips},
