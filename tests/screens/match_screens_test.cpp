@@ -238,7 +238,8 @@ TEST(ResultScreens, TheirSoundsEndWithThemAndATieSoundsNoLoss) {
         match.session.Step(framesOnTheResult);
         match.session.Press("NEXT");
         match.PlayUntil([] { return CurrentScreen() == MenuState::MATCH_SUMMARY; });
-        match.session.Step(1);
+        // Past the moment when a second tap is still taken as part of the first, and inside the result's second.
+        match.session.Step(12);
         const std::string onTheResult = SoundsStarted();
         match.session.Press("NEXT");
         match.session.Step(kFramesToSettle * 6);
