@@ -51,8 +51,14 @@ fs::path DeviceSettingsFile() {
 }
 
 std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) return std::map<std::string, std::string>();
+    const std::optional<std::string> text = ReadFile(file, kLargestStore);
+    std::error_code unknown;
+    if (!text && !fs::exists(file, unknown)) return std::map<std::string, std::string>();
+    if (!text) {
+        Log::Error("Ignoring {}: it is no plain file of at most {} bytes that can be read", file.string(),
+                   kLargestStore);
+        return std::nullopt;
+    }
     KeepToOwner(file);
     try {
         return FromJsonText<std::map<std::string, std::string>>(*text);

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <list>
 
+#include "support/engine/planted_files.h"
 #include "support/engine/test_engine.h"
 
 namespace wick {
@@ -234,6 +236,75 @@ TEST(Prefs, OnlyAStartAfreshIsNotedAsALossAndOnlyOnce) {
         EXPECT_TRUE(DamagedFiles::Take().empty());
         Prefs::SaveAndWait();
     }
+}
+
+// A pipe or a folder can lie where a file is looked for; a read of it must never wait for a writer.
+TEST(Files, OnlyAPlainFileIsReadAndItIsNeverWaitedFor) {
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.Path() / "pipe", inner = folder.Path() / "folder";
+    const test::PlantedPipe planted(pipe);
+    fs::create_directory(inner);
+    for (const fs::path& path : {pipe, inner}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReadFile(path), std::nullopt);
+    }
+    EXPECT_FALSE(planted.WasWaitedOn());
+}
+
+TEST(Files, AFilePastItsBoundIsNotReadAtAll) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "file";
+    const std::string bytes(100'000, 'x');
+    ASSERT_TRUE(WriteFileSafely(file, bytes));
+    const struct {
+        size_t largest;
+        std::optional<std::string> read;
+    } cases[] = {{bytes.size() + 1, bytes}, {bytes.size(), bytes}, {bytes.size() - 1, std::nullopt}, {0, std::nullopt}};
+    for (const auto& [largest, read] : cases) {
+        SCOPED_TRACE(largest);
+        EXPECT_EQ(ReadFile(file, largest), read);
+    }
+}
+
+// Whatever lies in the progress file's place, the game goes on at once from the spare, or afresh when the spare is
+// no better.
+TEST(Prefs, APipeAFolderOrAHugeFileInTheFilesPlaceIsDamageAndNeverWaitedFor) {
+    TestEngine engine;
+    const fs::path file = engine.DataFolder() / "prefs.json", spare = file.string() + ".bak";
+    const std::string huge =
+        R"({"int": {"coins": 9000}, "string": {"ledger": ")" + std::string(kLargestStore, 'x') + "\"}}";
+    std::list<test::PlantedPipe> pipes;
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a pipe", [&](const fs::path& at) { pipes.emplace_back(at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a file past the bound", [&](const fs::path& at) { ASSERT_TRUE(WriteFileSafely(at, huge)); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        Prefs::SetInt("coins", 1600);
+        Prefs::SaveAndWait();
+        engine.Restart([&] {
+            fs::remove(file);
+            plant(file);
+        });
+        EXPECT_EQ(Prefs::GetInt("coins"), 1600);
+        EXPECT_TRUE(DamagedFiles::Take().empty());
+        Prefs::SaveAndWait();
+        EXPECT_EQ(StoredCoins(engine.DataFolder()), 1600);
+
+        engine.Restart([&] {
+            for (const fs::path& copy : {file, spare}) {
+                fs::remove(copy);
+                plant(copy);
+            }
+        });
+        EXPECT_EQ(Prefs::GetInt("coins", 1500), 1500);
+        EXPECT_EQ(DamagedFiles::Take(), std::vector{Loss::Progress});
+    }
+    for (const test::PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
 }
 
 [[noreturn]] void EarnForEver(const fs::path& folder) {

@@ -56,17 +56,25 @@ void SyncFolderOf(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
+    // Opened without waiting, as a pipe in the file's place would wait for a writer for ever; then read as usual.
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.number < 0) return std::nullopt;
+    struct stat status {};
+    if (fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) return std::nullopt;
+    const int flags = fcntl(file.number, F_GETFL);
+    if (flags < 0 || fcntl(file.number, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
+
     std::string bytes;
-    std::error_code unknown;
-    if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
+    bytes.reserve(static_cast<size_t>(status.st_size));
     for (char block[1 << 16];;) {
         const ssize_t count = read(file.number, block, sizeof block);
         if (count == 0) return bytes;
         if (count < 0 && errno != EINTR) return std::nullopt;
-        bytes.append(block, std::max<ssize_t>(count, 0));
+        const auto got = static_cast<size_t>(std::max<ssize_t>(count, 0));
+        if (got > largest - bytes.size()) return std::nullopt;  // it grew as it was read
+        bytes.append(block, got);
     }
 }
 

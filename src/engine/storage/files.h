@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace wick {
 
+/// Bytes. What the game keeps for itself (progress, settings, the plug-in's stores) fills a few kilobytes: a store far
+/// past this is damaged, and is not read.
+inline constexpr std::size_t kLargestStore = std::size_t{4} << 20;
+
 /// The file's bytes, or none when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Nothing, too, when the file holds more than `largest` bytes: none of it is kept. Only a plain file is read, through
+/// any link, and the call never waits for a writer: a pipe, a device or a folder in the file's place gives none at
+/// once.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// Makes the folders, writes a new temporary file beside the file, syncs it and renames it over the file. Whatever
 /// happens, and even if the power fails, the file holds either the old bytes or the new. Nothing is ever written

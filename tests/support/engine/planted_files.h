@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace wick::test {
+
+/// A named pipe planted in a file's place, which nothing ever writes to. A reader that still waits on it after a
+/// while is let go, and the wait is told, so that a read that waits for a writer fails its test rather than hangs it.
+class PlantedPipe {
+public:
+    explicit PlantedPipe(std::filesystem::path path, std::chrono::seconds patience = std::chrono::seconds(10));
+    PlantedPipe(const PlantedPipe&) = delete;
+    ~PlantedPipe();
+
+    /// Whether a reader had to be let go.
+    bool WasWaitedOn() const { return waitedOn; }
+
+private:
+    std::filesystem::path path;
+    std::atomic<bool> waitedOn = false;
+    std::jthread watch;
+};
+
+}  // namespace wick::test
