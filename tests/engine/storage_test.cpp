@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <list>
+#include <thread>
 
 #include "support/engine/planted_files.h"
 #include "support/engine/test_engine.h"
@@ -16,6 +17,14 @@ using test::TestEngine;
 int StoredCoins(const fs::path& folder) {
     const auto stored = JsonValue::TryParse(ReadFile(folder / "prefs.json").value_or(""));
     return stored && (*stored)["int"]["coins"].IsNumber() ? (*stored)["int"]["coins"].AsInt() : -1;
+}
+
+std::vector<std::string> TemporariesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    }
+    return names;
 }
 
 /// The writer has a thread of its own, which no frame waits for.
@@ -307,6 +316,57 @@ TEST(Prefs, APipeAFolderOrAHugeFileInTheFilesPlaceIsDamageAndNeverWaitedFor) {
     for (const test::PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
 }
 
+// Only a plain file of the very name that a write gives its temporary, and whose writer is gone, is taken away.
+TEST(Prefs, OpeningTheStoreClearsOnlyTheTemporariesThatWritesCutShortLeft) {
+    TestEngine engine;
+    const pid_t gone = test::EndedProcess();
+    const std::string stale[] = {
+        fmt::format("prefs.json.{}.3.tmp", gone), fmt::format("prefs.json.bak.{}.4.tmp", gone),
+        fmt::format("prefs.json.{}.999999.tmp", getpid()),  // an earlier process of the same number
+    };
+    const std::string kept[] = {
+        "prefs.json.tmp",
+        fmt::format("prefs.json.{}.tmp", gone),
+        fmt::format("prefs.json.{}.3.tmp.keep", gone),
+        fmt::format("prefs.json.{}.3.tmpx", gone),
+        fmt::format("prefs.json.{}.x.tmp", gone),
+        fmt::format("prefs.json.{}..3.tmp", gone),
+        fmt::format("prefs.jsonx.{}.3.tmp", gone),
+        fmt::format("other.json.{}.3.tmp", gone),
+        fmt::format("prefs.json.{}.3.tmp", getppid()),  // its writer is running
+    };
+    const fs::path elsewhere = engine.DataFolder() / "elsewhere.txt";
+    const std::string link = fmt::format("prefs.json.{}.5.tmp", gone),
+                      folder = fmt::format("prefs.json.{}.6.tmp", gone);
+    engine.Restart([&] {
+        for (const auto& name : stale) ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / name, "cut short"));
+        for (const auto& name : kept) ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / name, "not ours"));
+        ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+        fs::create_symlink(elsewhere, engine.DataFolder() / link);
+        fs::create_directory(engine.DataFolder() / folder);
+    });
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(engine.DataFolder() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadFile(engine.DataFolder() / name), "not ours") << name;
+    EXPECT_TRUE(fs::is_symlink(engine.DataFolder() / link));
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    EXPECT_TRUE(fs::is_directory(engine.DataFolder() / folder));
+}
+
+// A store opened while the same process writes beside it must not take the write's temporary for a stale one.
+TEST(Files, ATemporaryBeingWrittenIsNeverTakenForStale) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.bin";
+    std::atomic<bool> writing = true;
+    std::jthread opener([&] {
+        while (writing) RemoveStaleTemporaries(file);
+    });
+    int failed = 0;
+    for (int write = 0; write < 300; ++write) failed += WriteFileSafely(file, std::string(50'000, 'x')) ? 0 : 1;
+    writing = false;
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(TemporariesIn(folder.Path()).empty());
+}
+
 [[noreturn]] void EarnForEver(const fs::path& folder) {
     for (Engine engine({.dataFolder = folder});; Prefs::SaveAndWait()) {
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
@@ -330,6 +390,7 @@ TEST(Prefs, SurviveBeingKilledWhileWriting) {
         before = Prefs::GetInt("coins");
         ASSERT_EQ(Prefs::GetString("ledger").substr(20'000), ToText(before));
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.damaged"));
+        ASSERT_EQ(TemporariesIn(folder.Path()), std::vector<std::string>());  // the killed writes' are cleared away
     }
 }
 

@@ -144,6 +144,23 @@ TEST_F(Stores, APipeAFolderOrAHugeFileInAStoresPlaceIsADamagedEmptyStoreAtOnce) 
     for (const PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
 }
 
+TEST_F(Stores, OpeningAStoreClearsTheTemporariesThatItsWritesCutShortLeft) {
+    Start();
+    const pid_t gone = EndedProcess();
+    const char* names[] = {"VKPlayerPref.bin", "VKCloudPref.bin", "ImageDownloadedCache.json"};
+    for (const char* name : names) {
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / fmt::format("{}.{}.1.tmp", name, gone), "cut short"));
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / fmt::format("{}.tmp", name), "not ours"));
+    }
+    Start();
+    const VKPref cache(PluginFolder() / "ImageDownloadedCache.json");
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::filesystem::exists(PluginFolder() / fmt::format("{}.{}.1.tmp", name, gone)));
+        EXPECT_EQ(ReadFile(PluginFolder() / fmt::format("{}.tmp", name)), "not ours");
+    }
+}
+
 TEST_F(Stores, AJsonStoreGivesItsNumbersBackAsWideOnes) {
     const std::string path = engine.DataFolder() / "store.json";
     VKPref store(path);

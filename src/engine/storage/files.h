@@ -26,6 +26,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 /// alone to read.
 [[nodiscard]] bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the temporary files beside the file that its writes left when they were cut short, by a kill or a power
+/// cut: plain files of the very name a write gives them, whose writer is no longer running. Nothing else, and never
+/// through a link. For a store to call as it is opened, so that stray temporaries do not pile up over the runs.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 /// Adds the bytes at the end of the file, which is made when missing. False when a link lies in its place.
 [[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 

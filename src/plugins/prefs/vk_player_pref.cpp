@@ -18,6 +18,7 @@ class FileStore final : public PrefStore {
 public:
     FileStore() {
         Logs::LogImportant("Data path for VK Pref: " + prefPath);
+        RemoveStaleTemporaries(prefPath);
         const auto saved = Util::ReadObjectFromStorage(prefPath);
         if (!saved) Logs::Log("No Data found for VKPlayerPrefData");
         if (!saved && Util::IsAnythingAt(prefPath)) DamagedFiles::Note(Loss::Records);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -33,6 +34,13 @@ PlantedPipe::PlantedPipe(std::filesystem::path path, std::chrono::seconds patien
 PlantedPipe::~PlantedPipe() {
     watch.request_stop();
     watch.join();
+}
+
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 }  // namespace wick::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -23,5 +25,8 @@ private:
     std::atomic<bool> waitedOn = false;
     std::jthread watch;
 };
+
+/// The number of a process that has ended: one that no running process has, as a write cut short by a kill leaves.
+pid_t EndedProcess();
 
 }  // namespace wick::test
