@@ -10,7 +10,9 @@
 #include "app/options.h"
 #include "engine/base/log.h"
 #include "engine/base/record.h"
+#include "engine/platform/device_settings.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/damaged_files.h"
 #include "engine/storage/files.h"
 
 namespace wick::app {
@@ -65,6 +67,14 @@ std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::p
     } catch (const JsonError&) {
         Log::Error("Ignoring {}: it is not a JSON object of names and plain values", file.string());
         return std::nullopt;
+    }
+}
+
+void ApplyDeviceSettings(const fs::path& file) {
+    const auto settings = ReadDeviceSettings(file);
+    if (!settings) DamagedFiles::Note(Loss::Settings);
+    for (const auto& [name, value] : settings.value_or(std::map<std::string, std::string>())) {
+        DeviceSettings::SetDefault(name, value);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "app/shell.h"
 #include "support/engine/planted_files.h"
+#include "support/engine/test_engine.h"
 
 namespace wick::test {
 namespace {
@@ -79,6 +80,33 @@ TEST(CommandLine, DeviceSettingsThatAreNoPlainFileOrAHugeOneAreDamagedAndNeverWa
         plant();
         EXPECT_EQ(app::ReadDeviceSettings(file), std::nullopt);
         EXPECT_FALSE(pipe && pipe->WasWaitedOn());
+    }
+}
+
+// What the notice of damaged files reads, once the game has started: those given on the command line stay above.
+TEST(CommandLine, DeviceSettingsLieBeneathThoseGivenAndADamagedFileIsNotedForThePlayer) {
+    TestEngine engine({{"gpu", "given"}});
+    const auto file = engine.DataFolder() / "config/settings.json";
+    const struct {
+        const char* file;
+        std::optional<std::string> text;
+        const char* language;
+        std::vector<Loss> noted;
+    } cases[] = {
+        {"good", R"({"gpu": "mali", "language": "French"})", "French", {}},
+        {"missing", std::nullopt, "", {}},
+        {"damaged", R"({"gpu": "mali", "language": )", "", {Loss::Settings}},
+    };
+    for (const auto& [kind, text, language, noted] : cases) {
+        SCOPED_TRACE(kind);
+        engine.Restart([&] {
+            std::filesystem::remove(file);
+            if (text) ASSERT_TRUE(WriteFileSafely(file, *text));
+        });
+        app::ApplyDeviceSettings(file);
+        EXPECT_EQ(DeviceSettings::Get("gpu"), "given");
+        EXPECT_EQ(DeviceSettings::Get("language"), language);
+        EXPECT_EQ(DamagedFiles::Take(), noted);
     }
 }
 
