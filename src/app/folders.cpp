@@ -10,7 +10,9 @@
 #include "app/options.h"
 #include "engine/base/log.h"
 #include "engine/base/record.h"
+#include "engine/platform/device_settings.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/damaged_files.h"
 #include "engine/storage/files.h"
 
 namespace wick::app {
@@ -51,14 +53,28 @@ fs::path DeviceSettingsFile() {
 }
 
 std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) return std::map<std::string, std::string>();
+    const std::optional<std::string> text = ReadFile(file, kLargestStore);
+    std::error_code unknown;
+    if (!text && !fs::exists(file, unknown)) return std::map<std::string, std::string>();
+    if (!text) {
+        Log::Error("Ignoring {}: it is no plain file of at most {} bytes that can be read", file.string(),
+                   kLargestStore);
+        return std::nullopt;
+    }
     KeepToOwner(file);
     try {
         return FromJsonText<std::map<std::string, std::string>>(*text);
     } catch (const JsonError&) {
         Log::Error("Ignoring {}: it is not a JSON object of names and plain values", file.string());
         return std::nullopt;
+    }
+}
+
+void ApplyDeviceSettings(const fs::path& file) {
+    const auto settings = ReadDeviceSettings(file);
+    if (!settings) DamagedFiles::Note(Loss::Settings);
+    for (const auto& [name, value] : settings.value_or(std::map<std::string, std::string>())) {
+        DeviceSettings::SetDefault(name, value);
     }
 }
 

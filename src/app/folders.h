@@ -14,6 +14,9 @@ std::filesystem::path DeviceSettingsFile();
 /// One JSON object of names and values. A missing file gives no settings; a damaged one gives none at all, with a
 /// message.
 std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const std::filesystem::path& file);
+/// Gives the running game the settings of the file, beneath those that it was given already, and notes a damaged file
+/// for the player. Once the engine runs, since what is noted belongs to the run.
+void ApplyDeviceSettings(const std::filesystem::path& file);
 
 /// Throws StartUpError when the packed assets are not beside the program nor where it was installed: a copy of the
 /// program taken away from its build cannot play.

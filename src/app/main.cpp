@@ -66,8 +66,6 @@ void RunFrames(Engine& engine, device::Window& window) {
 void Play(Options options, bool fullscreen) {
     ExpectPackedAssets();
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    const auto deviceSettings = ReadDeviceSettings(DeviceSettingsFile());
-    options.deviceSettings.merge(deviceSettings.value_or(std::map<std::string, std::string>()));
     const DataFolderLock lock(options.dataFolder);
 
     device::Window window(options.width, options.height, fullscreen);
@@ -75,7 +73,7 @@ void Play(Options options, bool fullscreen) {
                    .seed = std::random_device()(),
                    .deviceSettings = options.deviceSettings,
                    .lowestPrinted = Log::Level::Warning});
-    if (!deviceSettings) DamagedFiles::Note(Loss::Settings);
+    ApplyDeviceSettings(DeviceSettingsFile());
     const device::Speakers speakers;
     render::Renderer renderer(render::Renderer::Output::Window);
 

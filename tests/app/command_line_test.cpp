@@ -2,6 +2,8 @@
 
 #include "app/folders.h"
 #include "app/shell.h"
+#include "support/engine/planted_files.h"
+#include "support/engine/test_engine.h"
 
 namespace wick::test {
 namespace {
@@ -56,6 +58,56 @@ TEST(CommandLine, DeviceSettingsMayBeAnyPlainValueAndADamagedFileGivesNone) {
               (std::map<std::string, std::string>{{"reachable", "false"}, {"memoryMb", "512"}, {"gpu", "mali-t628"}}));
     ASSERT_TRUE(WriteFileSafely(file, R"({"reachable": )"));
     EXPECT_EQ(app::ReadDeviceSettings(file), std::nullopt);
+}
+
+// Whatever lies in the settings file's place, the game starts at once with the usual settings.
+TEST(CommandLine, DeviceSettingsThatAreNoPlainFileOrAHugeOneAreDamagedAndNeverWaitedFor) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "settings.json";
+    const std::string huge = R"({"gpu": ")" + std::string(kLargestStore, 'x') + "\"}";
+    std::optional<PlantedPipe> pipe;
+    const struct {
+        const char* planted;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a pipe", [&] { pipe.emplace(file); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a file past the bound", [&] { ASSERT_TRUE(WriteFileSafely(file, huge)); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(file);
+        plant();
+        EXPECT_EQ(app::ReadDeviceSettings(file), std::nullopt);
+        EXPECT_FALSE(pipe && pipe->WasWaitedOn());
+    }
+}
+
+// What the notice of damaged files reads, once the game has started: those given on the command line stay above.
+TEST(CommandLine, DeviceSettingsLieBeneathThoseGivenAndADamagedFileIsNotedForThePlayer) {
+    TestEngine engine({{"gpu", "given"}});
+    const auto file = engine.DataFolder() / "config/settings.json";
+    const struct {
+        const char* file;
+        std::optional<std::string> text;
+        const char* language;
+        std::vector<Loss> noted;
+    } cases[] = {
+        {"good", R"({"gpu": "mali", "language": "French"})", "French", {}},
+        {"missing", std::nullopt, "", {}},
+        {"damaged", R"({"gpu": "mali", "language": )", "", {Loss::Settings}},
+    };
+    for (const auto& [kind, text, language, noted] : cases) {
+        SCOPED_TRACE(kind);
+        engine.Restart([&] {
+            std::filesystem::remove(file);
+            if (text) ASSERT_TRUE(WriteFileSafely(file, *text));
+        });
+        app::ApplyDeviceSettings(file);
+        EXPECT_EQ(DeviceSettings::Get("gpu"), "given");
+        EXPECT_EQ(DeviceSettings::Get("language"), language);
+        EXPECT_EQ(DamagedFiles::Take(), noted);
+    }
 }
 
 // The settings may hold keys, so they are kept from other eyes; but a link in their place is not the game's to change,

@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <list>
+#include <thread>
 
+#include "support/engine/planted_files.h"
 #include "support/engine/test_engine.h"
 
 namespace wick {
@@ -14,6 +17,14 @@ using test::TestEngine;
 int StoredCoins(const fs::path& folder) {
     const auto stored = JsonValue::TryParse(ReadFile(folder / "prefs.json").value_or(""));
     return stored && (*stored)["int"]["coins"].IsNumber() ? (*stored)["int"]["coins"].AsInt() : -1;
+}
+
+std::vector<std::string> TemporariesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    }
+    return names;
 }
 
 /// The writer has a thread of its own, which no frame waits for.
@@ -236,6 +247,126 @@ TEST(Prefs, OnlyAStartAfreshIsNotedAsALossAndOnlyOnce) {
     }
 }
 
+// A pipe or a folder can lie where a file is looked for; a read of it must never wait for a writer.
+TEST(Files, OnlyAPlainFileIsReadAndItIsNeverWaitedFor) {
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.Path() / "pipe", inner = folder.Path() / "folder";
+    const test::PlantedPipe planted(pipe);
+    fs::create_directory(inner);
+    for (const fs::path& path : {pipe, inner}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReadFile(path), std::nullopt);
+    }
+    EXPECT_FALSE(planted.WasWaitedOn());
+}
+
+TEST(Files, AFilePastItsBoundIsNotReadAtAll) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "file";
+    const std::string bytes(100'000, 'x');
+    ASSERT_TRUE(WriteFileSafely(file, bytes));
+    const struct {
+        size_t largest;
+        std::optional<std::string> read;
+    } cases[] = {{bytes.size() + 1, bytes}, {bytes.size(), bytes}, {bytes.size() - 1, std::nullopt}, {0, std::nullopt}};
+    for (const auto& [largest, read] : cases) {
+        SCOPED_TRACE(largest);
+        EXPECT_EQ(ReadFile(file, largest), read);
+    }
+}
+
+// Whatever lies in the progress file's place, the game goes on at once from the spare, or afresh when the spare is
+// no better.
+TEST(Prefs, APipeAFolderOrAHugeFileInTheFilesPlaceIsDamageAndNeverWaitedFor) {
+    TestEngine engine;
+    const fs::path file = engine.DataFolder() / "prefs.json", spare = file.string() + ".bak";
+    const std::string huge =
+        R"({"int": {"coins": 9000}, "string": {"ledger": ")" + std::string(kLargestStore, 'x') + "\"}}";
+    std::list<test::PlantedPipe> pipes;
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a pipe", [&](const fs::path& at) { pipes.emplace_back(at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a file past the bound", [&](const fs::path& at) { ASSERT_TRUE(WriteFileSafely(at, huge)); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        Prefs::SetInt("coins", 1600);
+        Prefs::SaveAndWait();
+        engine.Restart([&] {
+            fs::remove(file);
+            plant(file);
+        });
+        EXPECT_EQ(Prefs::GetInt("coins"), 1600);
+        EXPECT_TRUE(DamagedFiles::Take().empty());
+        Prefs::SaveAndWait();
+        EXPECT_EQ(StoredCoins(engine.DataFolder()), 1600);
+
+        engine.Restart([&] {
+            for (const fs::path& copy : {file, spare}) {
+                fs::remove(copy);
+                plant(copy);
+            }
+        });
+        EXPECT_EQ(Prefs::GetInt("coins", 1500), 1500);
+        EXPECT_EQ(DamagedFiles::Take(), std::vector{Loss::Progress});
+    }
+    for (const test::PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
+}
+
+// Only a plain file of the very name that a write gives its temporary, and whose writer is gone, is taken away.
+TEST(Prefs, OpeningTheStoreClearsOnlyTheTemporariesThatWritesCutShortLeft) {
+    TestEngine engine;
+    const pid_t gone = test::EndedProcess();
+    const std::string stale[] = {
+        fmt::format("prefs.json.{}.3.tmp", gone), fmt::format("prefs.json.bak.{}.4.tmp", gone),
+        fmt::format("prefs.json.{}.999999.tmp", getpid()),  // an earlier process of the same number
+    };
+    const std::string kept[] = {
+        "prefs.json.tmp",
+        fmt::format("prefs.json.{}.tmp", gone),
+        fmt::format("prefs.json.{}.3.tmp.keep", gone),
+        fmt::format("prefs.json.{}.3.tmpx", gone),
+        fmt::format("prefs.json.{}.x.tmp", gone),
+        fmt::format("prefs.json.{}..3.tmp", gone),
+        fmt::format("prefs.jsonx.{}.3.tmp", gone),
+        fmt::format("other.json.{}.3.tmp", gone),
+        fmt::format("prefs.json.{}.3.tmp", getppid()),  // its writer is running
+    };
+    const fs::path elsewhere = engine.DataFolder() / "elsewhere.txt";
+    const std::string link = fmt::format("prefs.json.{}.5.tmp", gone),
+                      folder = fmt::format("prefs.json.{}.6.tmp", gone);
+    engine.Restart([&] {
+        for (const auto& name : stale) ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / name, "cut short"));
+        for (const auto& name : kept) ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / name, "not ours"));
+        ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+        fs::create_symlink(elsewhere, engine.DataFolder() / link);
+        fs::create_directory(engine.DataFolder() / folder);
+    });
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(engine.DataFolder() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadFile(engine.DataFolder() / name), "not ours") << name;
+    EXPECT_TRUE(fs::is_symlink(engine.DataFolder() / link));
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    EXPECT_TRUE(fs::is_directory(engine.DataFolder() / folder));
+}
+
+// A store opened while the same process writes beside it must not take the write's temporary for a stale one.
+TEST(Files, ATemporaryBeingWrittenIsNeverTakenForStale) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "store.bin";
+    std::atomic<bool> writing = true;
+    std::jthread opener([&] {
+        while (writing) RemoveStaleTemporaries(file);
+    });
+    int failed = 0;
+    for (int write = 0; write < 300; ++write) failed += WriteFileSafely(file, std::string(50'000, 'x')) ? 0 : 1;
+    writing = false;
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(TemporariesIn(folder.Path()).empty());
+}
+
 [[noreturn]] void EarnForEver(const fs::path& folder) {
     for (Engine engine({.dataFolder = folder});; Prefs::SaveAndWait()) {
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
@@ -259,6 +390,7 @@ TEST(Prefs, SurviveBeingKilledWhileWriting) {
         before = Prefs::GetInt("coins");
         ASSERT_EQ(Prefs::GetString("ledger").substr(20'000), ToText(before));
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.damaged"));
+        ASSERT_EQ(TemporariesIn(folder.Path()), std::vector<std::string>());  // the killed writes' are cleared away
     }
 }
 

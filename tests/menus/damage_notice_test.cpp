@@ -1,3 +1,4 @@
+#include "app/folders.h"
 #include "menus/menus_fixture.h"
 
 namespace wick::test {
@@ -17,12 +18,17 @@ TEST(DamageNotice, ADamagedStoreIsToldOnceOnTheFirstMenuScreen) {
     const struct {
         const char* damage;
         std::map<std::string, std::string> files;
+        std::optional<std::string> settings;  // the device settings file, read as the desktop game reads it
         const char* words;
     } cases[] = {
-        {"progress and its spare", {{"prefs.json", "{\"int\": {"}, {"prefs.json.bak", "["}}, "career starts afresh"},
-        {"the plug-in store", {{"fennicgames/VKPlayerPref.bin", "?"}}, "has been reset"},
+        {"progress and its spare",
+         {{"prefs.json", "{\"int\": {"}, {"prefs.json.bak", "["}},
+         std::nullopt,
+         "career starts afresh"},
+        {"the plug-in store", {{"fennicgames/VKPlayerPref.bin", "?"}}, std::nullopt, "has been reset"},
+        {"the device settings", {}, R"({"language": )", "usual settings are used"},
     };
-    for (const auto& [damage, files, words] : cases) {
+    for (const auto& [damage, files, settings, words] : cases) {
         SCOPED_TRACE(damage);
         const TemporaryFolder folder;
         for (const auto& [name, bytes] : files) ASSERT_TRUE(WriteFileSafely(folder.Path() / name, bytes));
@@ -30,6 +36,9 @@ TEST(DamageNotice, ADamagedStoreIsToldOnceOnTheFirstMenuScreen) {
         options.dataFolder = folder.Path();
         options.lowestPrinted = Log::Level::Fault;
         playtest::Session session(options);
+        const std::filesystem::path settingsFile = folder.Path() / "config/settings.json";
+        if (settings) ASSERT_TRUE(WriteFileSafely(settingsFile, *settings));
+        app::ApplyDeviceSettings(settingsFile);
         const auto press = [&](std::initializer_list<std::string_view> widgets) {
             for (const std::string_view widget : widgets) {
                 session.Press(widget);

@@ -1,10 +1,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <list>
 
 #include "plugins/prefs/plugins_cloud_pref.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/prefs/vk_pref.h"
+#include "support/engine/planted_files.h"
 #include "support/test_library.h"
 
 namespace wick::test {
@@ -107,6 +109,56 @@ TEST_F(Stores, ASaveCutShortLeavesTheOldStoreWhole) {
 
     EXPECT_EQ(stored("VKPlayerPref.bin"), before);
     EXPECT_EQ(stored("VKCloudPref.bin"), before);
+}
+
+// Whatever lies in a store's place, the store opens at once, empty, and the player is told.
+TEST_F(Stores, APipeAFolderOrAHugeFileInAStoresPlaceIsADamagedEmptyStoreAtOnce) {
+    const std::string huge = EncodePrefs({{"kept", 1}, {"ledger", std::string(kLargestStore, 'x')}});
+    std::list<PlantedPipe> pipes;
+    const struct {
+        const char* planted;
+        std::function<void(const std::filesystem::path&)> plant;
+    } cases[] = {
+        {"a pipe", [&](const std::filesystem::path& at) { pipes.emplace_back(at); }},
+        {"a folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        {"a file past the bound", [&](const std::filesystem::path& at) { ASSERT_TRUE(WriteFileSafely(at, huge)); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        Start();
+        for (const char* name : {"VKPlayerPref.bin", "VKCloudPref.bin"})
+            std::filesystem::remove_all(PluginFolder() / name);
+        VKPlayerPref::SetInt("kept", 1);
+        PluginsCloudPref::SetStringInCloud("kept", "1");
+        DamagedFiles::Take();
+        for (const char* name : {"VKPlayerPref.bin", "VKCloudPref.bin"}) {
+            std::filesystem::remove(PluginFolder() / name);
+            plant(PluginFolder() / name);
+        }
+
+        Start();
+        EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
+        EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "");
+        EXPECT_EQ(DamagedFiles::Take(), std::vector{Loss::Records});
+    }
+    for (const PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
+}
+
+TEST_F(Stores, OpeningAStoreClearsTheTemporariesThatItsWritesCutShortLeft) {
+    Start();
+    const pid_t gone = EndedProcess();
+    const char* names[] = {"VKPlayerPref.bin", "VKCloudPref.bin", "ImageDownloadedCache.json"};
+    for (const char* name : names) {
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / fmt::format("{}.{}.1.tmp", name, gone), "cut short"));
+        ASSERT_TRUE(WriteFileSafely(PluginFolder() / fmt::format("{}.tmp", name), "not ours"));
+    }
+    Start();
+    const VKPref cache(PluginFolder() / "ImageDownloadedCache.json");
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::filesystem::exists(PluginFolder() / fmt::format("{}.{}.1.tmp", name, gone)));
+        EXPECT_EQ(ReadFile(PluginFolder() / fmt::format("{}.tmp", name)), "not ours");
+    }
 }
 
 TEST_F(Stores, AJsonStoreGivesItsNumbersBackAsWideOnes) {

@@ -11,7 +11,10 @@ constexpr std::chrono::seconds kRetryInterval{1};
 }  // namespace
 
 BackgroundWriter::BackgroundWriter(std::filesystem::path file)
-    : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {
+    RemoveStaleTemporaries(this->file);
+    RemoveStaleTemporaries(SpareOf(this->file));
+}
 
 void BackgroundWriter::Write(std::function<std::string()> contents) {
     const std::lock_guard lock(mutex);

@@ -10,7 +10,8 @@
 namespace wick {
 
 /// Keeps one file, and a spare copy of it, up to date without stalling the caller. Only the newest contents matter, and
-/// a write that fails is tried again until newer contents replace it.
+/// a write that fails is tried again until newer contents replace it. Made as its store is opened, it clears away the
+/// temporary files that the writes of an earlier run left when it was cut short.
 class BackgroundWriter {
 public:
     explicit BackgroundWriter(std::filesystem::path file);

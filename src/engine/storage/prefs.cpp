@@ -97,8 +97,13 @@ void SetAside(const fs::path& file, std::string_view reason) {
 std::optional<Values> Load(const fs::path& file) {
     std::error_code ignored;
     if (!fs::exists(file, ignored)) return std::nullopt;
+    const std::optional<std::string> text = ReadFile(file, kLargestStore);
+    if (!text) {
+        SetAside(file, fmt::format("it is no plain file of at most {} bytes that can be read", kLargestStore));
+        return std::nullopt;
+    }
     try {
-        return Decode(JsonValue::Parse(ReadFile(file).value_or("")));
+        return Decode(JsonValue::Parse(*text));
     } catch (const JsonError& error) {
         SetAside(file, error.what());
         return std::nullopt;

@@ -30,9 +30,10 @@ std::int64_t SyncTimeOf(const PrefDictionary& serverCopy) {
 }  // namespace
 
 PluginsCloudPref::PluginsCloudPref() : filePath(Util::CombinePersistancePath(kFileName)) {
+    RemoveStaleTemporaries(filePath);
     const auto saved = Util::ReadObjectFromStorage(filePath);
     if (!saved) Logs::Log("LoadSavedCloudPrefData()->>No Data found for Cloud Pref Data");
-    if (!saved && Util::IsFileExist(filePath)) DamagedFiles::Note(Loss::Records);
+    if (!saved && Util::IsAnythingAt(filePath)) DamagedFiles::Note(Loss::Records);
     prefDict = saved.value_or(PrefDictionary());
 }
 

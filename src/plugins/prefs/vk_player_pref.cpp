@@ -18,9 +18,10 @@ class FileStore final : public PrefStore {
 public:
     FileStore() {
         Logs::LogImportant("Data path for VK Pref: " + prefPath);
+        RemoveStaleTemporaries(prefPath);
         const auto saved = Util::ReadObjectFromStorage(prefPath);
         if (!saved) Logs::Log("No Data found for VKPlayerPrefData");
-        if (!saved && Util::IsFileExist(prefPath)) DamagedFiles::Note(Loss::Records);
+        if (!saved && Util::IsAnythingAt(prefPath)) DamagedFiles::Note(Loss::Records);
         prefDict = saved.value_or(PrefDictionary());
         Save();
     }

@@ -1,5 +1,6 @@
 #include "plugins/prefs/vk_pref.h"
 
+#include "engine/storage/files.h"
 #include "plugins/util/json_helper.h"
 
 namespace wick::plugins {
@@ -22,6 +23,7 @@ struct AsJson {
 
 VKPref::VKPref(std::string path) : prefPath(std::move(path)) {
     Logs::Log("Creating new VKPref Object for path: {}", prefPath);
+    RemoveStaleTemporaries(prefPath);
     if (const auto saved = JsonHelper::DeserializeObjectFromFile<OrderedMap<JsonValue>>(prefPath)) {
         for (const auto& [key, value] : *saved) prefDict[key] = ValueOf(value);
     } else {

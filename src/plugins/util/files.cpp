@@ -17,6 +17,12 @@ bool Util::IsFileExist(const std::string& path) {
     return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
 }
 
+bool Util::IsAnythingAt(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !(fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error);
+}
+
 MaybeText Util::ReadFile(const std::string& path, std::size_t largest) {
     Logs::Log("VKUtils.ReadFile->>File path : {}", path);
     const MaybeText bytes = ReadFile_Bytes(path, largest);
@@ -94,7 +100,9 @@ bool Util::WriteObjectToStorage(const PrefDictionary& object, const std::string&
 }
 
 std::optional<PrefDictionary> Util::ReadObjectFromStorage(const std::string& path) {
-    const MaybeText bytes = ReadFile_Bytes(path);
+    if (!IsFileExist(path)) return std::nullopt;
+    const MaybeText bytes = wick::ReadFile(path, kLargestStore);
+    if (!bytes) Log::Warning("{} is no plain file of at most {} bytes that can be read", path, kLargestStore);
     return bytes ? ReadObject(*bytes) : std::nullopt;
 }
 

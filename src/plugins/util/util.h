@@ -40,6 +40,9 @@ public:
     /// Files (files.cpp). An empty file counts as missing.
     static std::string CombinePersistancePath(const std::string& fileName);
     static bool IsFileExist(const std::string& path);
+    /// Something more than nothing or an empty file lies there, through any link: a store there that cannot be read is
+    /// damaged.
+    static bool IsAnythingAt(const std::string& path);
     /// Every line ends in "\n". None, logged, for a file of more than `largest` bytes.
     static MaybeText ReadFile(const std::string& path, std::size_t largest = kAnySize);
     static MaybeText ReadFile_Bytes(const std::string& path, std::size_t largest = kAnySize);
@@ -50,7 +53,7 @@ public:
     static bool DeleteFile(const std::string& path);
     static bool DeleteFileRegex(const std::string& pathText);  // a substring test, not a pattern
     static bool WriteObjectToStorage(const PrefDictionary& object, const std::string& path);
-    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path);
+    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path);  // none past kLargestStore
     static std::optional<PrefDictionary> ReadObject(const std::string& bytes);
 
     /// Folders (folders.cpp)
