@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "plugins/cipher/codecs.h"
+#include "plugins/network/download_limits.h"
 #include "support/test_library.h"
 
 namespace wick::test {
@@ -62,6 +64,14 @@ TEST(Compression, AgreesWithGzipBothWays) {
     EXPECT_EQ(Util::DecompressBytes("\x78\x9C" + gzipped.substr(10, gzipped.size() - 18) + adler32), text);
     EXPECT_FALSE(Util::DecompressBytes(ours.substr(0, ours.size() - 1)));
     EXPECT_FALSE(Util::DecompressBytes(text));
+}
+
+TEST(Compression, AStreamThatInflatesPastADataFilesBoundGivesNone) {
+    const TestEngine engine;
+    const std::string most(kLargestDataFileBytes, ' ');
+    EXPECT_EQ(Util::DecompressBytes(codec::Deflate(most)), most);
+    EXPECT_FALSE(Util::DecompressBytes(codec::Deflate(most + ' ')));
+    EXPECT_FALSE(Util::DecompressToString(codec::ToBase64(codec::Deflate(most + ' '))));
 }
 
 TEST(Digest, IsOfTheTextsAsciiForm) {

@@ -1,4 +1,5 @@
 #include "engine/render/texture.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/remote/news_feed.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/update/vk_game_update_manager.h"
@@ -117,6 +118,8 @@ TEST_F(RemoteData, AFailedRequiredFileLeavesThePackedCopyAndHoldsTheOthersBack) 
 TEST_F(RemoteData, AFileThatCannotBeDecodedUnderItsDigestIsNotFetchedAgainUntilTheDigestChanges) {
     const std::pair<const char*, Reply> undecodable[] = {
         {"inflates without end", Reply::Ok(codec::ToBase64(codec::Deflate(std::string(std::size_t{40} << 20, '\0'))))},
+        {"inflates past what is read back",
+         Reply::Ok(codec::ToBase64(codec::Deflate(std::string(kLargestDataFileBytes + 1, ' '))))},
         {"no zlib stream", Reply::Ok(codec::ToBase64("not a stream"))},
         {"no Base64", Reply::Junk()},
     };
@@ -132,6 +135,7 @@ TEST_F(RemoteData, AFileThatCannotBeDecodedUnderItsDigestIsNotFetchedAgainUntilT
         Start();
         EXPECT_EQ(Count("/big"), before + 1);
         EXPECT_FALSE(PluginsManager::GetFileData("big.txt"));
+        EXPECT_FALSE(Util::IsFileExist(GameVariableAPI::GetFilePath("big.txt").value_or("")));
 
         server.On("/big", Reply::Ok(codec::ToBase64(codec::Deflate("mended"))));
         Serve(ReplaceAll(answer, "DIGEST", digest + " mended"));

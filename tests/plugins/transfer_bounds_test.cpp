@@ -147,6 +147,24 @@ TEST_F(Transfers, ACopyInTheDataFolderBeyondItsBoundIsNotReadAndThePackedOneServ
     EXPECT_EQ(PluginsManager::GetFileData("TeamsData.txt"), JsonSchema::GetLocalFileData("TeamsData.txt", false));
 }
 
+TEST_F(Transfers, ACachedPictureBeyondTheBoundOfADownloadIsNotRead) {
+    Start();
+    const std::string picture = render::EncodePng(render::Image(4, 4));
+    const struct {
+        const char* url;
+        std::string bytes;
+        bool shown;
+    } cases[] = {
+        {"http://127.0.0.1/small", picture, true},
+        {"http://127.0.0.1/long", picture + std::string(kLargestPictureBytes, '\0'), false},
+    };
+    for (const auto& [url, bytes, shown] : cases) {
+        SCOPED_TRACE(url);
+        ASSERT_TRUE(WriteFileSafely(*VKImageUtil::GetImagePath(url), bytes));
+        EXPECT_EQ(VKImageUtil::GetImageFromUrl(url, false, true) != nullptr, shown);
+    }
+}
+
 TEST_F(Transfers, APicturesSizeIsReadFromItsHeaderBeforeAnythingDecodesIt) {
     Start();
     const struct {

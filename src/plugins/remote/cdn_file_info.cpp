@@ -23,10 +23,6 @@ CDNFileInfo::CDNFileInfo(const JsonValue& record)
 
 namespace {
 
-// The packed data files are at most 30 kB; a thousand times that is no data file but a stream that inflates without
-// end.
-constexpr std::size_t kMostDataFileBytes = std::size_t{32} << 20;
-
 constexpr const char* KEY_FAILED_MD5 = "_failed_md5";
 constexpr const char* KEY_FAILED_AT = "_failed_md5_at";  // UTC milliseconds, by the trusted clock
 
@@ -72,7 +68,8 @@ std::string Decode(const Encoding& encoding, std::string body) {
         logStep("isEncrypted True, decrypt");
     }
     if (encoding.isCompressed) {
-        body = codec::Inflate(body, kMostDataFileBytes);
+        // A copy that could not be read back would count as stored, and stand in for the packed one as nothing.
+        body = codec::Inflate(body, kLargestDataFileBytes);
         logStep("isCompressed True, decompressed");
     }
     return body;

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "plugins/cipher/codecs.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/util/util.h"
 
 namespace wick::plugins {
@@ -26,16 +27,20 @@ std::string ToAscii(const std::string& text) {
     return ascii;
 }
 
+// What is inflated here came from a server, whose few bytes may inflate without end. The replies are lists of the
+// size of a data file, so they are held to its bound.
+constexpr std::size_t kMostInflatedBytes = kLargestDataFileBytes;
+
 }  // namespace
 
 MaybeText Util::DecompressBytes(const MaybeText& bytes) {
     if (!bytes) return std::nullopt;
-    return OrNone([&] { return codec::Inflate(*bytes); });
+    return OrNone([&] { return codec::Inflate(*bytes, kMostInflatedBytes); });
 }
 
 MaybeText Util::DecompressToString(const std::string& base64Text) {
     if (base64Text.empty()) return std::nullopt;
-    return OrNone([&] { return codec::Inflate(codec::FromBase64(base64Text)); });
+    return OrNone([&] { return codec::Inflate(codec::FromBase64(base64Text), kMostInflatedBytes); });
 }
 
 MaybeText Util::CompressToBytes(const std::string& text) {

@@ -31,7 +31,8 @@ bool Util::IsPictureWithinBounds(const std::string& bytes, const std::string& so
 }
 
 TexturePtr Util::LoadTextureFromFile(const std::string& path, bool /*highQuality*/, bool /*shouldCompress*/) {
-    const MaybeText bytes = ReadFile_Bytes(path);
+    // The cache is a folder that anyone may have written to, so it is held to what a download may be.
+    const MaybeText bytes = ReadFile_Bytes(path, kLargestPictureBytes);
     if (bytes) return TextureFromBytes(*bytes);
     Logs::Log("LoadTextureFromFile()->>Image does not exist for path: {}", path);
     return nullptr;
