@@ -26,6 +26,10 @@ bool VKAdSDK::EndShow(AdType type) {
     return true;
 }
 
+void VKAdSDK::ReportOnScreen(AdType type) {
+    if (IsShowing(type)) silence.Stop();
+}
+
 void VKAdSDK::ReportSuccess(AdType type, const std::string& currency, int quantity) {
     if (EndShow(type)) AdMediationManager::OnAdRequestSuccess(currency, quantity, false);
 }

@@ -33,6 +33,9 @@ protected:
     /// `kShowReportSeconds` fails, and what its network says after that is ignored.
     void AcceptShow(AdType type);
     bool IsShowing(AdType type) const { return showing == type; }
+    /// The network has put the show's advert on screen, which is a report: from then on the show waits for the
+    /// player, as on a phone, where the game has no frames while an advert is up.
+    void ReportOnScreen(AdType type);
     void ReportSuccess(AdType type, const std::string& currency = "", int quantity = 0);
     void ReportFailure(AdType type);
     /// The video was closed: the show fails unless its reward notice has come by the end of the next frame.

@@ -67,6 +67,8 @@ void VKIronSourceManager::OnNotice(const IronSourceNotice& notice) {
     Logs::Log("VKIronSourceManager->>{} {}", notice.kind, notice.text);
     switch (notice.kind) {
         case VideoAvailability: AdMediationManager::OnAdAvailabilityChange()(AD_REWARD_VIDEO, notice.available); break;
+        case VideoOpened: ReportOnScreen(AD_REWARD_VIDEO); break;
+        case InterstitialOpened: ReportOnScreen(AD_INTERSTITIAL); break;
         case VideoRewarded: ReportSuccess(AD_REWARD_VIDEO, notice.text, notice.amount); break;
         case VideoShowFailed: ReportFailure(AD_REWARD_VIDEO); break;
         case VideoClosed: FailUnlessRewarded(); break;

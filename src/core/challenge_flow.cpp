@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/coins.h"
 #include "core/find_first.h"
 #include "core/game_manager.h"
 #include "core/live_events_data.h"
@@ -95,7 +96,7 @@ void GameManager::Quick_Challenge_CoinsEarned() {
 
     challengerewardcoins += TotalChallengeReward;
     AddCoins(TotalChallengeReward, "result_challanges");
-    Total_Coins += TotalChallengeReward;
+    Total_Coins = CoinsAfterEarning(Total_Coins, TotalChallengeReward);
     Prefs::SetInt(key::kLegacyCoins, Total_Coins);
 }
 

@@ -171,6 +171,27 @@ TEST_F(Walk, AShowWhoseNetworkFallsSilentFailsInTimeAndWhatItSaysAfterwardsPaysN
     }
 }
 
+// The network has reported by putting its advert up; the player may leave it there as long as he likes.
+TEST_F(Walk, AnInterstitialLeftOnScreenPastTheBoundWaitsForItsClose) {
+    for (const char* network : {"IRONSOURCE", "ZAPR"}) {
+        SCOPED_TRACE(network);
+        Begin({network});
+        Mediation::ShowInterstitialAd("Spot", Collect());
+        engine.Step(4);
+        ASSERT_TRUE(Shows("SAMPLE ADVERT"));
+
+        engine.StepSeconds(kShowReportSeconds + 10);
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(Mediation::IsShowInProgress());
+
+        engine.Back();
+        engine.Step(4);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_TRUE(results[0].IsRequestSuccessfull());
+        EXPECT_FALSE(Mediation::IsShowInProgress());
+    }
+}
+
 TEST_F(Walk, AShowWithoutACallbackStillCountsAndEnds) {
     Begin({"ZAPR"});
     Mediation::ShowVideoAd("Spot", {});

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "core/navigation.h"
 #include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/bowler_script.h"
+#include "menus/main.h"
+#include "menus/ui_menu_controller.h"
 #include "playtest/kill_figures.h"
 #include "support/staged_match.h"
 
@@ -288,6 +291,34 @@ TEST(Resume, AKillDuringTheSignalOfABoundaryResumesWhereTheKillJudgeLooksForIt) 
         match.KillAndResume();
         EXPECT_EQ(text(playtest::FiguresOf(TheMatch())), text(expected));
     }
+}
+
+// The single reached the target before the run-out, so the match was won on that ball, whenever it was left.
+TEST(Resume, KillDuringTheRunOutAfterTheWinningRunEndsTheMatchWithNoNewBatsman) {
+    StagedMatch match;
+    TheMatch().TargetRuns = TheMatch().CurrentMatchRuns + 1;
+    match.Bowl().Strand(true).Run(1);
+    match.Wait([] {
+        return TheBall().isBallThrownAtWeeketKeeper &&
+               Distance(TheBall().Position(), TheMatch().stumps->Position()) < 15;
+    });
+    match.SetOff();
+    match.Wait([] { return TheUmpire().currentDecision == UMPIRE_DECISION::OUT; });
+    ASSERT_FALSE(TheMatch().MatchEnd);
+
+    const std::filesystem::path survivor = match.session.DataFolder() / "prefs-at-kill.json";
+    ASSERT_TRUE(WriteFileSafely(survivor, Prefs::ToJson().Dump()));
+    match.session.Restart();
+    Prefs::Open(survivor);
+    bool newBatsman = false;
+    ASSERT_TRUE(match.bot.PlayUntil([&] {
+        const Ref<InGamecontroller> resumed = InGamecontroller::SharedInstance();
+        newBatsman = newBatsman || (resumed && Main::Canvas() &&
+                                    Main::MyUiMenuControl().CurrentMenuState == MenuState::SELECT_BATSMAN);
+        return Main::Canvas() && Main::MyUiMenuControl().CurrentMenuState == MenuState::MATCH_SUMMARY;
+    }));
+    EXPECT_FALSE(newBatsman);
+    EXPECT_EQ(match.scorer.result, eMatchResult::WIN);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game_manager.h"
 #include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
@@ -264,6 +266,45 @@ TEST(Result, ChaseIsWonTiedOrLostByTheLastBallAndPaidOnce) {
         EXPECT_EQ(TheGame().PlayerTeamRuns, 4);
         EXPECT_EQ(TheGame().GetCurrentCoins(), coins + InGamecontroller::CoinsEarnedForMatch());
         EXPECT_FALSE(TheGame().IsSavedGameExistFlagActive(prefix::kQuickMatch));
+    }
+}
+
+// The run that reaches a one-innings target wins the match, though a wicket falls on the same ball.
+TEST(Result, ChaseReachedOnABallThatAlsoTakesAWicketIsWonWithNoBatsmanOut) {
+    const struct {
+        const char* ball;
+        std::function<void(StagedMatch&)> play;
+    } cases[] = {
+        {"a single, then a run-out going for the second",
+         [](StagedMatch& match) {
+             match.Bowl().Strand(true).Run(1);
+             match.Wait([] {
+                 return TheBall().isBallThrownAtWeeketKeeper &&
+                        Distance(TheBall().Position(), TheMatch().stumps->Position()) < 15;
+             });
+             match.SetOff();
+         }},
+        {"a wide on which the non-striker is run out",
+         [](StagedMatch& match) {
+             match.Bowl().SetOff();
+             TheBall().isWideBall = true;
+         }},
+    };
+    for (const auto& [ball, play] : cases) {
+        SCOPED_TRACE(ball);
+        StagedMatch match;
+        TheMatch().TargetRuns = TheMatch().CurrentMatchRuns + 1;
+        play(match);
+
+        bool batsmanLeft = false;
+        match.Wait([&] {
+            batsmanLeft = batsmanLeft || TheMatch().currentState == INGAME_STATES::BATSMAN_EXIT_GROUND;
+            return TheMatch().MatchEnd;
+        });
+        ASSERT_EQ(TheMatch().WicketCount, 1);
+        EXPECT_FALSE(batsmanLeft);
+        ASSERT_TRUE(match.bot.PlayToSummary());
+        EXPECT_EQ(match.scorer.result, eMatchResult::WIN);
     }
 }
 

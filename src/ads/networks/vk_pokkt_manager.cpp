@@ -65,7 +65,8 @@ void VKPokktManager::OnNotice(const PokktNotice& notice) {
 
 void VKPokktManager::OnNoticeOfShow(const PokktNotice& notice) {
     if (notice.kind == DisplayedResult && notice.ok) {
-        ReportSuccess(AD_INTERSTITIAL);  // a video has still to be watched
+        ReportSuccess(AD_INTERSTITIAL);
+        ReportOnScreen(AD_REWARD_VIDEO);  // which has still to be watched
     } else if (notice.kind == DisplayedResult) {
         ReportFailure(IsShowing(AD_INTERSTITIAL) ? AD_INTERSTITIAL : AD_REWARD_VIDEO);
     } else if (notice.kind == Gratified) {

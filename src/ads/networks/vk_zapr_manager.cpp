@@ -81,6 +81,8 @@ void VKZaprManager::OnNotice(const ZaprNotice& notice) {
             isInterstitialAvailable = true;
             AdMediationManager::OnAdAvailabilityChange()(AD_INTERSTITIAL, true);
             break;
+        case InterstitialShown: ReportOnScreen(AD_INTERSTITIAL); break;
+        case VideoStarted: ReportOnScreen(AD_REWARD_VIDEO); break;
         case InterstitialClosed:
             Client()->UpdateUi();
             loadInterstitialAd();

@@ -62,7 +62,8 @@ public:
     bool IsTargetReached() const { return CurrentMatchRuns >= TargetRuns; }
     bool IsAllOut() const { return WicketCount >= kWicketsPerInnings; }
     bool AreOversUsedUp() const { return NoOfOversDone >= TotalOversToPlay; }
-    bool IsChaseWon() const { return inningChange && IsTargetReached(); }
+    // A one-innings match is a chase from its first ball; a match of two innings only in the second.
+    bool IsChaseWon() const { return (inningChange || !isBattingBowling) && TargetRuns > 0 && IsTargetReached(); }
     const Roster& BattingSide() const;
     const Roster& FieldingSide() const;
 

@@ -151,7 +151,7 @@ void InGamecontroller::EnterResumedMatch() {
     game.selectBowler = game.selectBatsman = true;
     HoldBowlerAtHisMark();
 
-    if (!IsAllOut() && !AreOversUsedUp()) {
+    if (!IsAllOut() && !AreOversUsedUp() && !IsChaseWon()) {
         if (BattingSide().at(game.BatsManIndex)->isOut || BattingSide().at(game.RunnerIndex)->isOut) {
             ShowScreen(MenuState::SELECT_BATSMAN);
             if (!game.OverChange) TheBowler().SetBowlerDetailsObject();
