@@ -103,6 +103,10 @@ bool gui::Button(float x, float y, float w, float h, std::string_view text, cons
     return TextButton(Scaled(x, y, w, h), text, style, eSoundName::Select_ingame_sfx);
 }
 
+bool gui::WorldButton(Rect r) {
+    return immediate::WorldButton(Scaled(r.x, r.y, r.width, r.height));
+}
+
 bool gui::RepeatButton(float x, float y, float w, float h, IMAGE_TYPE normal, IMAGE_TYPE active,
                        std::string_view text) {
     return immediate::RepeatButton(Scaled(x, y, w, h), text, StyleOf(normal, active));

@@ -44,6 +44,9 @@ struct gui {
         return Button(r.x, r.y, r.width, r.height, normal, active, touchEnabled);
     }
     static bool InvisibleButton(Rect r) { return Button(r.x, r.y, r.width, r.height, {}, Style{}); }
+    /// An invisible button of the match below the interface: it takes a tap that no control took, and leaves the
+    /// touch to the match, which may drag with it.
+    static bool WorldButton(Rect r);
     static bool RepeatButton(float x, float y, float w, float h, IMAGE_TYPE normal, IMAGE_TYPE active,
                              std::string_view text = {});
     /// Both answer the new value.

@@ -224,6 +224,22 @@ TEST(Suspend, ATouchCutOffByTheBackgroundIsNoGesture) {
     }
 }
 
+// The cursor follows a finger dragged over the pitch, wherever on the pitch the drag begins, and letting go confirms
+// it.
+TEST(Bowling, DraggingThePitchingCursorMovesIt) {
+    TestMatch match({.plan = {.mode = ePlayMode::BOWL_ONLY, .skill = Skill::Idle}});
+    match.PlayUntil([] { return TheMatch().currentState == INGAME_STATES::SET_BALL_CURSOR; });
+    match.session.Step(10);
+    const Vec3 before = TheBall().BallCursor->Position();
+    const Vec2 from = playtest::Hands::Pitch();
+    match.session.Down(from);
+    for (int step = 1; step <= 5; ++step) match.session.Move(from + Vec2{0, -20.0f * static_cast<float>(step)});
+    EXPECT_GT(TheBall().BallCursor->Position().z - before.z, 0.5f) << "the cursor follows the finger down the pitch";
+    match.session.Up(from + Vec2{0, -100});
+    match.session.Step(3);
+    EXPECT_EQ(TheMatch().currentState, INGAME_STATES::SET_BOWLING_SPEED);
+}
+
 TEST(Running, CompletedRunScoresAndChangesEndsButOneTurnedBackDoesNeither) {
     TestMatch match;
     Bowl(match, kOutsideOff);

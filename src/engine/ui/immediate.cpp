@@ -86,8 +86,23 @@ bool IsHeld(Rect rect) {
            Covers(rect, Input::PointerPosition());
 }
 
-bool IsOurs(const InputEvent& input) {
-    return Input::OwnerOf(input.finger) == TouchOwner::Immediate;
+// True on the release of a press that began on the rectangle and belongs to `owner`.
+bool TakesTap(Rect rect, TouchOwner owner) {
+    Layer& layer = PerRun<Layer>();
+    GuiEvent& event = GuiEvent::Current();
+    if (event.type != GuiEvent::Type::Input || event.used || !layer.pass.enabled) return false;
+    if (Input::OwnerOf(event.input.finger) != owner || !Covers(rect, event.input.position)) return false;
+
+    if (event.input.kind == InputEvent::Kind::Down) {
+        layer.held = InPixels(rect);
+        layer.heldFinger = event.input.finger;
+        event.used = true;
+    } else if (event.input.kind == InputEvent::Kind::Up && layer.held == InPixels(rect) &&
+               layer.heldFinger == event.input.finger) {
+        event.used = true;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -113,22 +128,12 @@ void Label(Rect rect, std::string_view text, const TextStyle& style, Color color
 }
 
 bool Button(Rect rect, std::string_view text, const Style& style) {
-    Layer& layer = PerRun<Layer>();
-    GuiEvent& event = GuiEvent::Current();
     Record(rect, style.active && IsHeld(rect) ? style.active : style.normal, text, kControlText, kWhite, true);
-    if (event.type != GuiEvent::Type::Input || event.used || !layer.pass.enabled) return false;
-    if (!IsOurs(event.input) || !Covers(rect, event.input.position)) return false;
+    return TakesTap(rect, TouchOwner::Immediate);
+}
 
-    if (event.input.kind == InputEvent::Kind::Down) {
-        layer.held = InPixels(rect);
-        layer.heldFinger = event.input.finger;
-        event.used = true;
-    } else if (event.input.kind == InputEvent::Kind::Up && layer.held == InPixels(rect) &&
-               layer.heldFinger == event.input.finger) {
-        event.used = true;
-        return true;
-    }
-    return false;
+bool WorldButton(Rect rect) {
+    return TakesTap(rect, TouchOwner::World);
 }
 
 bool RepeatButton(Rect rect, std::string_view text, const Style& style) {

@@ -31,6 +31,10 @@ void Label(Rect rect, std::string_view text, const TextStyle& style, Color color
 /// reaches the layer only where a control was drawn in the last frame and no canvas above covers it (see
 /// `TouchOwner`).
 bool Button(Rect rect, std::string_view text, const Style& style);
+/// A part of the world that shows nothing: true once, on the release of a press that began on it and that nothing of
+/// the interface took. It is no control, so the world still reads the same touch, and every control over it, drawn or
+/// on a canvas, takes its own presses.
+bool WorldButton(Rect rect);
 /// True once a frame while it is held.
 bool RepeatButton(Rect rect, std::string_view text, const Style& style);
 /// Answers the new value.

@@ -23,7 +23,8 @@
 namespace wick::game {
 namespace {
 
-// On the 960 by 640 screen. The buttons are invisible, and leave gaps for the HUD's controls.
+// On the 960 by 640 screen. The buttons are invisible parts of the match, under the HUD, and leave gaps for its
+// controls; a press on one is still the match's, so the same finger drags the cursor and its release confirms it.
 constexpr Rect kHudControls[] = {
     {0, 20, 100, 100}, {768, 403, 110, 130}, {785, 550, 350, 100}, {0, 0, 150, 150},    {893, 533, 150, 150},
     {10, 228, 83, 66}, {135, 575, 100, 100}, {0, 562, 181, 79},    {700, 581, 250, 52}, {26, 20, 41, 41},
@@ -60,7 +61,7 @@ constexpr float kSharpTurn = 20;
 constexpr float kMarkerTiltPerStep = -15;
 
 bool IsAnyPressed(std::span<const Rect> buttons) {
-    return std::ranges::any_of(buttons, [](Rect button) { return gui::InvisibleButton(button); });
+    return std::ranges::any_of(buttons, [](Rect button) { return gui::WorldButton(button); });
 }
 
 // None once the lesson's balls have been faced.
@@ -186,7 +187,7 @@ void BallIndicatorScript::SetSpinDirection() {
     if (TheMatch().isPlayerBatting) return ChooseComputerSpin();
 
     SwingArrow();
-    if (!StartBlinking && gui::InvisibleButton(kSpinButton)) {
+    if (!StartBlinking && gui::WorldButton(kSpinButton)) {
         StartBlinking = true;
         StartBowling();
     }
