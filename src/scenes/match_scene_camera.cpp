@@ -61,7 +61,9 @@ BowlerCamConfig PitchView(CAM_POS marker) {
 }
 
 // The zoom is cut short when the ball is half-way down the pitch, at about 8 degrees. Aiming for far less keeps its
-// pace even, so that the bowler stays in the picture as he runs in.
+// pace even, so that the bowler stays in the picture as he runs in. A fast bowler's mark is 29 metres from the camera
+// and 10 degrees under its aim, so his lens opens at 28 degrees to show him whole above the score bar; its quicker
+// pace brings it to the same 8 degrees at the same moment as one that opens at 18.
 BowlerCamConfig RunUpView(CAM_POS marker, float startFov, float rate) {
     return {.BowlerCam = marker,
             .TargetForCam = CAM_TARGET::PITCH,
@@ -75,7 +77,7 @@ CamSo MakeViews() {
     return {.groundView = {CAM_POS::SHOW_GROUND_VIEW, 48, CAM_TARGET::TOSS_UMPIRE},
             .walkIn = {CAM_POS::BATS_MAN_ENTRY, 30, CAM_TARGET::BATSMAN},
             .pitchView = {PitchView(CAM_POS::FAST_BOWLER_POS), PitchView(CAM_POS::SLOW_BOWLER_POS)},
-            .followBowler = {RunUpView(CAM_POS::FAST_BOWLER_POS, 18, 0.31f),
+            .followBowler = {RunUpView(CAM_POS::FAST_BOWLER_POS, 28, 0.455f),
                              RunUpView(CAM_POS::SLOW_BOWLER_POS, 13, 0.25f)},
             .ShotsCamData = kShotCameras,
             .walkOff = {CAM_POS::BATSMAN_OUT, 30, CAM_TARGET::BATSMAN},

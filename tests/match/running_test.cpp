@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/fielding/wicket_keeper.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -37,6 +38,23 @@ TEST(Running, DeadBallInTheKeepersGlovesEndsWhenTheTurnedBackRunIsHome) {
     const playtest::BallRecord ball = match.Finish();
     EXPECT_LT(ball.seconds, 10);
     EXPECT_EQ(ball.runs, 0);
+    EXPECT_EQ(match.TakeFaults(), 0);
+}
+
+// A run set off once the keeper has settled his take as a dead ball still has the striker out of his crease when the
+// bowler would be sent back; the delivery ends when he is home.
+TEST(Running, DeadBallEndsWhenARunSetOffAfterTheTakeIsHome) {
+    StagedMatch match;
+    match.Bowl().BeatTheBat(Line::OutsideOff);
+    match.Wait([] {
+        const WICKET_KEEPER_STATES keeper = TheKeeper().currentState;
+        return TheBall().isBallAtWicketKeeper() &&
+               (keeper == WICKET_KEEPER_STATES::IDLE || keeper == WICKET_KEEPER_STATES::PASS_BALL_TO_FIELDER);
+    });
+    match.SetOff();
+
+    const playtest::BallRecord ball = match.Finish();
+    EXPECT_LT(ball.seconds, 10);
     EXPECT_EQ(match.TakeFaults(), 0);
 }
 

@@ -156,6 +156,33 @@ TEST(Cameras, ViewsFromBehindTheBowlersArmFaceTheirMarkerAndShowTheBatsmanHigh) 
     EXPECT_EQ(spinners.size(), 2u);
 }
 
+// The run-up opens with the bowler whole at his mark, above the score bar along the bottom of the picture, whether he
+// bowls fast or spins.
+TEST(Cameras, RunUpOpensOnTheWholeBowler) {
+    constexpr float kBowlerHeight = 1.8f;       // metres
+    constexpr float kAboveTheScoreBar = 0.88f;  // of the picture's height, down from the top
+    StagedMatch match;
+    int steps = 0;             // of the run-up
+    float head = 0, feet = 0;  // once the rig has placed the camera for it
+    match.session.stepped.Add(&head, [&] {
+        if (TheCameras().cameraType != CAMERA_TYPES::FOLLOW_BOWLER) return void(steps = 0);
+        if (++steps != 2) return;
+        feet = DownThePicture(MainCamera(), TheBowler().node().Position());
+        head = DownThePicture(MainCamera(), TheBowler().node().Position() + kBowlerHeight * kUp);
+    });
+    std::set<bool> spinners;
+    for (int ball = 0; ball < 7; ++ball) {
+        SCOPED_TRACE(ball);
+        match.Bowl();
+        spinners.insert(TheBowler().IsSpinner());
+        EXPECT_GT(head, 0);
+        EXPECT_LT(feet, kAboveTheScoreBar);
+        match.Finish();
+    }
+    match.session.stepped.Remove(&head);
+    EXPECT_EQ(spinners.size(), 2u);
+}
+
 // After a six that a side camera followed, a shot square, one straight back to the bowler and one that crosses into the
 // near half far out are each followed without it.
 TEST(Cameras, TheCameraThatEndedTheLastShotHasNoPartInTheNext) {

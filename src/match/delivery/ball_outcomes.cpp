@@ -155,6 +155,8 @@ void BallScript::StartBowlerRetrunBackCoroutine(float sec) {
     Restart(m_endOfDelivery, BowlerReturnBack(sec));
 }
 
+// A dead ball waits for the striker to be home, rather than giving up when he is still out of his crease: a run turned
+// back after the take has nothing else to end it, and a try for the wicket or a call of the umpire stops the wait.
 Routine BallScript::BowlerReturnBack(float sec) {
     co_await Seconds(sec);
     while (TheMatch().IsPlayLive() && !TheKeeper().IsStumping() && !throwBallOnStump && !TheUmpire().IsDeciding()) {
