@@ -10,10 +10,10 @@ constexpr std::chrono::seconds kRetryInterval{1};
 
 }  // namespace
 
-BackgroundWriter::BackgroundWriter(std::filesystem::path file)
-    : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {
+BackgroundWriter::BackgroundWriter(std::filesystem::path file, Spare spare)
+    : file(std::move(file)), spare(spare), thread([this](const std::stop_token& stop) { Run(stop); }) {
     RemoveStaleTemporaries(this->file);
-    RemoveStaleTemporaries(SpareOf(this->file));
+    if (spare == Spare::Kept) RemoveStaleTemporaries(SpareOf(this->file));
 }
 
 void BackgroundWriter::Write(std::function<std::string()> contents) {
@@ -39,7 +39,8 @@ void BackgroundWriter::Run(const std::stop_token& stop) {
         if (auto contents = std::exchange(unwritten, nullptr)) {
             lock.unlock();
             const std::string bytes = contents();
-            const bool written = WriteFileSafely(file, bytes) && WriteFileSafely(SpareOf(file), bytes);
+            const bool written =
+                WriteFileSafely(file, bytes) && (spare == Spare::None || WriteFileSafely(SpareOf(file), bytes));
             if (!written && !failing) Log::Error("Cannot save {}: is the disk full? Trying again", file.string());
             failing = !written;
             lock.lock();

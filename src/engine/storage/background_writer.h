@@ -9,12 +9,14 @@
 
 namespace wick {
 
-/// Keeps one file, and a spare copy of it, up to date without stalling the caller. Only the newest contents matter, and
-/// a write that fails is tried again until newer contents replace it. Made as its store is opened, it clears away the
-/// temporary files that the writes of an earlier run left when it was cut short.
+/// Keeps one file, and a spare copy of it unless told not to, up to date without stalling the caller. Only the newest
+/// contents matter, and a write that fails is tried again until newer contents replace it. Made as its store is
+/// opened, it clears away the temporary files that the writes of an earlier run left when it was cut short.
 class BackgroundWriter {
 public:
-    explicit BackgroundWriter(std::filesystem::path file);
+    enum class Spare { Kept, None };
+
+    explicit BackgroundWriter(std::filesystem::path file, Spare spare = Spare::Kept);
 
     static std::filesystem::path SpareOf(const std::filesystem::path& file) { return file.string() + ".bak"; }
 
@@ -27,6 +29,7 @@ private:
     void Run(const std::stop_token& stop);
 
     const std::filesystem::path file;
+    const Spare spare;
     std::mutex mutex;
     std::condition_variable_any changed;
     std::function<std::string()> unwritten;
