@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -184,7 +185,9 @@ private:
             JsonValue::Object{{"kind", "kill"},           {"folder", number},        {"kill", kill},
                               {"where", wheres.at(kill)}, {"start", NameOf(start)},  {"coins", NameOf(coins)},
                               {"resume", NameOf(resume)}, {"saving", NameOf(saving)}};
-        line.Set("frames", last.frame).Set("faults", faults).Set("writeSeconds", longestWrite);
+        line.Set("frames", last.frame)
+            .Set("faults", faults)
+            .Set("writeSeconds", std::round(longestWrite * 1000) / 1000);
         if (!next.empty())
             line.Set("coinsStored", next.front().coins).Set("coinsLostSeconds", history.CoinsLost(kill, next));
         if (resume != Verdict::Unjudged)
