@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -20,8 +22,11 @@ public:
 
     static std::filesystem::path SpareOf(const std::filesystem::path& file) { return file.string() + ".bak"; }
 
-    /// `contents` is called on the writer's thread.
-    void Write(std::function<std::string()> contents);
+    /// `contents` is called on the writer's thread. `version` names them for WrittenVersion, and never goes down.
+    void Write(std::function<std::string()> contents, uint64_t version = 0);
+    /// The version of the newest contents that are in place in the file (their spare may follow): what the file would
+    /// hold if the process were killed now, or something newer.
+    uint64_t WrittenVersion() const { return writtenVersion; }
     /// Returns once what was handed over has been tried.
     void Finish();
 
@@ -33,6 +38,8 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::function<std::string()> unwritten;
+    uint64_t unwrittenVersion = 0;
+    std::atomic<uint64_t> writtenVersion = 0;
     int asked = 0, tried = 0;
     std::jthread thread;
 };
