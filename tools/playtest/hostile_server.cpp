@@ -1,7 +1,8 @@
 #include "playtest/hostile_server.h"
 
+#include "playtest/hostile_replies.h"
+
 #include <httplib.h>
-#include <zlib.h>
 
 #include <charconv>
 #include <climits>
@@ -32,7 +33,6 @@ constexpr std::size_t kHugeBytes = 60 << 20;  // a body, a picture or a table of
 constexpr int kManyVariables = 100'000, kManyFiles = 3'000, kManyFeeds = 150, kBombs = 20;
 constexpr std::size_t kBombBytes = 300 << 20;           // what a bomb inflates to: beyond any sane cap
 constexpr int kBigSide = 8000, kClaimedSide = 100'000;  // of a huge picture, in pixels
-constexpr std::int64_t kExtremes[] = {INT_MAX, 1'500'000'000, INT_MIN, -1000, -1, 0, 4'294'967'296, INT64_MIN};
 
 // How one reply is given. The first three are the real reply, as it is or changed; the rest is the manner.
 NAMED_ENUM(Form, Real, Mutated, Extreme, Error, Junk, Empty, Silent, Drip, Huge, Truncated, WrongType, Redirect,
@@ -43,74 +43,6 @@ constexpr Form kFreeForms[] = {Form::Real,  Form::Real,      Form::Mutated,   Fo
                                Form::Huge,  Form::Truncated, Form::WrongType, Form::Redirect, Form::RedirectToFile};
 constexpr Form kBrokenForms[] = {Form::Truncated,      Form::WrongType, Form::Redirect,
                                  Form::RedirectToFile, Form::Error,     Form::Empty};
-
-std::uint64_t Mix(std::uint64_t value) {  // SplitMix64's finaliser
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-std::uint64_t HashOf(std::uint64_t seed, int start, std::string_view path, int nth = 0) {
-    std::uint64_t hash = Mix(seed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(start));
-    for (const char c : path) hash = Mix(hash ^ static_cast<unsigned char>(c));
-    return Mix(hash + static_cast<std::uint64_t>(nth));
-}
-
-std::string Seal(std::string_view text) {
-    const plugins::KeyPair pair{std::string(plugins::kLibraryKey.defaultValue),
-                                std::string(plugins::kLibraryIv.defaultValue)};
-    return plugins::codec::ToBase64(plugins::codec::EncryptAesCbc(text, pair));
-}
-
-// A zlib stream of `bytes` zeros, made a megabyte at a time.
-std::string DeflatedZeros(std::size_t bytes) {
-    z_stream z{};
-    deflateInit(&z, Z_BEST_SPEED);
-    std::string out, in(std::size_t{1} << 20, '\0');
-    std::string chunk(1 << 16, '\0');
-    for (std::size_t left = bytes; left > 0 || z.avail_in > 0;) {
-        if (z.avail_in == 0) {
-            const std::size_t now = std::min(left, in.size());
-            z.next_in = reinterpret_cast<Bytef*>(in.data());
-            z.avail_in = static_cast<uInt>(now);
-            left -= now;
-        }
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(chunk.data());
-            z.avail_out = static_cast<uInt>(chunk.size());
-            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
-            out.append(chunk, 0, chunk.size() - z.avail_out);
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return out;
-}
-
-void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
-    const auto be32 = [&](std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(value >> shift & 0xff);
-    };
-    be32(static_cast<std::uint32_t>(data.size()));
-    const std::string typed = std::string(type) + std::string(data);
-    png += typed;
-    be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
-}
-
-// A PNG of that many transparent pixels; its pixel data is cut to a megabyte when `whole` is false.
-std::string PngOfSide(int side, bool whole) {
-    std::string header;
-    for (const std::uint32_t value : {std::uint32_t(side), std::uint32_t(side)}) {
-        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(value >> shift & 0xff);
-    }
-    header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA
-    const std::size_t rowBytes = 1 + std::size_t{4} * static_cast<std::size_t>(side);
-    const std::size_t bytes = whole ? rowBytes * static_cast<std::size_t>(side) : std::size_t{1} << 20;
-    std::string png = "\x89PNG\r\n\x1a\n";
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", DeflatedZeros(bytes));
-    if (whole) AppendChunk(png, "IEND", "");
-    return png;
-}
 
 std::string ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -124,74 +56,6 @@ std::string Rfc1123(std::time_t when) {
     std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
     return text;
 }
-
-// Seeded mutations of a real reply, each of a kind that a careless or hostile server sends.
-class Mutator {
-public:
-    explicit Mutator(std::uint64_t seed) : luck(seed) {}
-
-    void Mutate(JsonValue& value, bool extremesOnly) {
-        if (value.IsObject()) {
-            auto& members = value.AsObject();
-            if (!extremesOnly && !members.empty() && Chance(0.05))
-                members.erase(members.begin() + Pick(members.size()));
-            for (auto& [name, member] : members) Mutate(member, extremesOnly);
-        } else if (value.IsArray()) {
-            auto& items = value.AsArray();
-            if (!extremesOnly && !items.empty() && Chance(0.05)) {
-                const JsonValue first = items.front();
-                items.resize(Chance(0.5) ? 0 : std::min<std::size_t>(items.size() * 50, 5000), first);
-            }
-            for (JsonValue& item : items) Mutate(item, extremesOnly);
-        } else if (value.IsNumber() || (value.IsString() && ParseLong(value.AsString()))) {
-            if (extremesOnly || Chance(0.3)) {
-                const std::int64_t extreme = kExtremes[Pick(std::size(kExtremes))];
-                value = value.IsString() ? JsonValue(std::to_string(extreme)) : JsonValue(extreme);
-            }
-        } else if (!extremesOnly && Chance(0.15)) {
-            value = Strange();
-        }
-    }
-
-    std::string MutateText(std::string text) {
-        if (text.empty()) return Strange().Dump();
-        for (int edits = 1 + static_cast<int>(Pick(8)); edits > 0; --edits) {
-            const std::size_t at = Pick(text.size());
-            switch (Pick(4)) {
-                case 0: text[at] = static_cast<char>(Pick(256)); break;
-                case 1: text.erase(at, Pick(64)); break;
-                case 2: text.insert(at, text.substr(at, 4096)); break;
-                default: text.insert(at, std::to_string(kExtremes[Pick(std::size(kExtremes))])); break;
-            }
-            if (text.empty()) text = "\xff";
-        }
-        return text;
-    }
-
-    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(luck) < p; }
-    std::size_t Pick(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(luck); }
-
-private:
-    static std::optional<std::int64_t> ParseLong(const std::string& text) {
-        if (text.empty() || text.size() > 19) return std::nullopt;
-        std::int64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-    }
-
-    JsonValue Strange() {
-        switch (Pick(6)) {
-            case 0: return JsonValue("");
-            case 1: return JsonValue(std::string(10'000, 'W'));
-            case 2: return JsonValue("../../../../etc/passwd");
-            case 3: return JsonValue(JsonValue::Array{});
-            case 4: return JsonValue(1e308);
-            default: return JsonValue();
-        }
-    }
-
-    std::mt19937_64 luck;
-};
 
 // One reply, before its manner is applied.
 struct Body {
