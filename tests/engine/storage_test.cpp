@@ -142,6 +142,34 @@ TEST(Prefs, AFullDiskLosesNothingAndIsCaughtUpWithLater) {
     EXPECT_TRUE(SoonStores(engine.DataFolder(), 200));
 }
 
+// What a kill would leave in the file: the settings handed to the writer are there only once it has put them in place.
+TEST(Prefs, SayWhichChangesTheFileSurelyHolds) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 100);
+    EXPECT_TRUE(Prefs::HasChangesToHand());
+    Prefs::SaveAndWait();
+    EXPECT_FALSE(Prefs::HasChangesToHand());
+    EXPECT_EQ(Prefs::ChangesHanded(), Prefs::Changes());
+    EXPECT_EQ(Prefs::ChangesInFile(), Prefs::Changes());
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{10, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const uint64_t before = Prefs::ChangesInFile();
+    Prefs::SetInt("coins", 200);
+    Prefs::SaveAndWait();
+    const uint64_t whileFull = Prefs::ChangesInFile();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(whileFull, before);
+    EXPECT_EQ(Prefs::ChangesHanded(), Prefs::Changes());
+    EXPECT_TRUE(SoonStores(engine.DataFolder(), 200));
+    for (int tries = 0; tries < 3000 && Prefs::ChangesInFile() != Prefs::Changes(); ++tries) Threads::Sleep({}, 0.01);
+    EXPECT_EQ(Prefs::ChangesInFile(), Prefs::Changes());
+}
+
 // A link planted where the game writes must never lead the write to its target, which here stands for a file
 // elsewhere on the disk.
 TEST(Files, ASafeWriteNeverFollowsALinkNorChangesTheModeOfItsTarget) {

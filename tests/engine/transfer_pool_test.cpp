@@ -74,6 +74,45 @@ private:
     std::jthread server_;
 };
 
+// Answers every request at once with the same short body.
+class AnsweringPort {
+public:
+    explicit AnsweringPort(std::string body) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, any, size) != 0 || listen(socket_, 4) != 0 || getsockname(socket_, any, &size) != 0)
+            throw std::runtime_error("No loopback port");
+        port_ = ntohs(address.sin_port);
+        const std::string reply =
+            fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+        server_ = std::jthread([this, reply] {
+            for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0; close(client)) {
+                std::string asked;
+                char buffer[1024];
+                for (ssize_t got = 1; got > 0 && asked.find("\r\n\r\n") == std::string::npos;) {
+                    got = recv(client, buffer, sizeof buffer, 0);
+                    if (got > 0) asked.append(buffer, static_cast<std::size_t>(got));
+                }
+                send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+        });
+    }
+    AnsweringPort(const AnsweringPort&) = delete;
+    ~AnsweringPort() {
+        shutdown(socket_, SHUT_RDWR);
+        server_.join();
+        close(socket_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/variables", port_); }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+    std::jthread server_;
+};
+
 int Entries(const char* folder) {
     const auto entries = std::filesystem::directory_iterator(folder);
     return static_cast<int>(std::distance(begin(entries), end(entries)));
@@ -128,6 +167,42 @@ TEST(TransferPool, PicturesThatNeverAnswerHoldOnlyThePoolsFewThreadsAndDescripto
     EXPECT_TRUE(pictures.front().IsDone());
     EXPECT_TRUE(pictures.front().Result().Failed());
     EXPECT_LE(Counts().threads, before.threads);
+}
+
+TEST(TransferPool, TheGamesOwnRequestsGoAheadOfPicturesThatNeverAnswer) {
+    test::TestEngine engine({{"reachable", "true"}});
+    const SilentPort silent;
+    const AnsweringPort server("variables");
+    std::vector<Transfer> pictures;
+    pictures.reserve(150);
+    for (int i = 0; i < 150; ++i) pictures.emplace_back(Request{.url = silent.Url(i), .background = true});
+    ASSERT_TRUE(Eventually([] { return pool::CurrentLoad().inFlight >= kBackgroundAtOnce; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time for more of them to take a turn, if they may
+
+    const struct {
+        const char* how;
+        bool blocking;
+    } asks[] = {{"polled", false}, {"blocking", true}};
+    for (const auto& [how, blocking] : asks) {
+        SCOPED_TRACE(how);
+        Response answer;
+        if (blocking) {
+            std::atomic<bool> answered = false;
+            std::jthread caller([&](const std::stop_token& stop) {
+                answer = Perform({.url = server.Url()}, stop);
+                answered = true;
+            });
+            ASSERT_TRUE(Eventually([&] { return answered.load(); }));
+        } else {
+            Transfer variables(Request{.url = server.Url()});
+            ASSERT_TRUE(Eventually([&] { return variables.IsDone(); }));
+            answer = variables.Result();
+        }
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, "variables");
+        EXPECT_EQ(pool::CurrentLoad().inFlight, kBackgroundAtOnce);
+        EXPECT_EQ(pool::CurrentLoad().waiting, 150 - kBackgroundAtOnce);
+    }
 }
 
 TEST(TransferPool, ABlockedCallerWaitsItsTurnAndIsFreedByItsStop) {

@@ -79,6 +79,7 @@ TEST_F(Stores, ALinkInAStoresPlaceIsReplacedAndItsTargetLeftAlone) {
         std::filesystem::create_symlink(elsewhere, PluginFolder() / name);
 
         VKPlayerPref::SetInt("kept", 3);
+        VKPlayerPref::Save();
         PluginsCloudPref::SetStringInCloud("kept", "3");
         EXPECT_EQ(ReadFile(elsewhere), "not the game's");
         EXPECT_FALSE(std::filesystem::is_symlink(PluginFolder() / name));
@@ -92,6 +93,7 @@ TEST_F(Stores, ASaveCutShortLeavesTheOldStoreWhole) {
     Start();
     const std::string before(4000, 'x');
     VKPlayerPref::SetString("long", before);
+    VKPlayerPref::Save();
     PluginsCloudPref::SetStringInCloud("long", before);
     const auto stored = [&](const char* name) {
         const auto map = Util::ReadObjectFromStorage((PluginFolder() / name).string());
@@ -104,6 +106,7 @@ TEST_F(Stores, ASaveCutShortLeavesTheOldStoreWhole) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &cramped);
     VKPlayerPref::SetString("long", std::string(4000, 'y'));
+    VKPlayerPref::Save();
     PluginsCloudPref::SetStringInCloud("long", std::string(4000, 'y'));
     setrlimit(RLIMIT_FSIZE, &roomy);
 
@@ -129,6 +132,7 @@ TEST_F(Stores, APipeAFolderOrAHugeFileInAStoresPlaceIsADamagedEmptyStoreAtOnce) 
         for (const char* name : {"VKPlayerPref.bin", "VKCloudPref.bin"})
             std::filesystem::remove_all(PluginFolder() / name);
         VKPlayerPref::SetInt("kept", 1);
+        VKPlayerPref::Save();
         PluginsCloudPref::SetStringInCloud("kept", "1");
         DamagedFiles::Take();
         for (const char* name : {"VKPlayerPref.bin", "VKCloudPref.bin"}) {
@@ -158,6 +162,47 @@ TEST_F(Stores, OpeningAStoreClearsTheTemporariesThatItsWritesCutShortLeft) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(std::filesystem::exists(PluginFolder() / fmt::format("{}.{}.1.tmp", name, gone)));
         EXPECT_EQ(ReadFile(PluginFolder() / fmt::format("{}.tmp", name)), "not ours");
+    }
+}
+
+// A start that lists thousands of data files changes a few thousand values of the store in one frame.
+TEST_F(Stores, ThePlugInStoreTakesAFramesChangesInOneWriteAfterItAndLosesNoneOfThem) {
+    constexpr int kChanges = 3000;
+    const struct {
+        const char* end;
+        std::function<void()> action;
+    } ends[] = {
+        {"the frame", [&] { engine.Step(1); }},
+        {"a pause", [&] { engine.Running().SetPaused(true); }},
+        {"the run", [&] { engine.Restart(); }},
+    };
+    const auto stored = [&] {
+        return Util::ReadObjectFromStorage((PluginFolder() / "VKPlayerPref.bin").string()).value_or(PrefDictionary());
+    };
+    const auto holdsAll = [&](int round) {
+        const PrefDictionary values = stored();
+        for (int change = 0; change < kChanges; ++change) {
+            const auto value = values.find(fmt::format("digest {}", change));
+            if (value == values.end() || value->second != PrefValue(fmt::format("{}:{}", round, change))) return false;
+        }
+        return true;
+    };
+    int round = 0;
+    for (const auto& [end, action] : ends) {
+        SCOPED_TRACE(end);
+        Start();
+        ++round;
+        for (int change = 0; change < kChanges; ++change)
+            VKPlayerPref::SetString(fmt::format("digest {}", change), fmt::format("{}:{}", round, change));
+        EXPECT_FALSE(stored().contains("digest 0")) << "written while the frame still runs";
+        action();
+        bool written = false;
+        for (int tries = 0; tries < 200 && !(written = holdsAll(round)); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(written);
+        engine.Running().SetPaused(false);
+        VKPlayerPref::DeleteAllKeyIfContains("digest");
+        VKPlayerPref::Save();
     }
 }
 

@@ -66,6 +66,7 @@ TEST_F(Transfers, NewsPicturesThatNeverAnswerLeaveTheGamesOwnFilesTheirDescripto
         feeds.push_back(std::move(item));
     }
     server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    server.On("/file", Reply::Ok("contents"));
     Start();
     const int threadsBefore = Entries("/proc/self/task");
     const int descriptorsBefore = Entries("/proc/self/fd");
@@ -80,11 +81,15 @@ TEST_F(Transfers, NewsPicturesThatNeverAnswerLeaveTheGamesOwnFilesTheirDescripto
     {
         const FewDescriptorsLeft limit(64);
         newsfeed::NewsFeedManager::GetUpdatedNewsFeedList(nullptr);
-        ASSERT_TRUE(engine.StepUntil([&] { return pictureRequests() >= net::kTransfersAtOnce; }, 300));
+        ASSERT_TRUE(engine.StepUntil([&] { return pictureRequests() >= net::kBackgroundAtOnce; }, 300));
         engine.Step(30);
 
-        EXPECT_EQ(pictureRequests(), net::kTransfersAtOnce);
-        EXPECT_EQ(net::pool::CurrentLoad().waiting, 3 * kFeeds - net::kTransfersAtOnce);
+        EXPECT_EQ(pictureRequests(), net::kBackgroundAtOnce);
+        EXPECT_EQ(net::pool::CurrentLoad().waiting, 3 * kFeeds - net::kBackgroundAtOnce);
+        net::Response file;
+        VKHostManager::Run(Fetch(DataFileRequest(server.Url("/file")), file));
+        ASSERT_TRUE(engine.StepUntil([&] { return file.status != 0 || file.Failed(); }, 30));
+        EXPECT_EQ(file.body, "contents");
         // Both ends of each connection are in this process, as the server is.
         EXPECT_LE(Entries("/proc/self/fd") - descriptorsBefore, 4 * net::kTransfersAtOnce + 4);
         EXPECT_LE(Entries("/proc/self/task") - threadsBefore, net::kTransfersAtOnce + 3);

@@ -4,10 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <random>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -17,7 +17,7 @@
 #include "match/control/umpire.h"
 #include "match/roles.h"
 #include "playtest/bot/bot.h"
-#include "playtest/kill_figures.h"
+#include "playtest/kill_judge.h"
 
 namespace wick::playtest {
 namespace {
@@ -26,11 +26,8 @@ using namespace game;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-// Game time runs five times as fast as a player's, so a second of it still leaves the background writer a fifth of a
-// second of real time to reach the disk.
+// Game time runs five times as fast as a player's.
 constexpr int kTimesRealSpeed = 5;
-constexpr int kGraceFrames = kFramesPerSecond;  // what may be lost: a second of game time
-constexpr int kFramesToFirstScreen = 30 * kFramesPerSecond;
 constexpr double kEarlySeconds = 2;  // of real time: the start and the first menus
 constexpr auto kLastStart = 120s;    // of real time, for the start after the last kill to reach a ball
 
@@ -39,24 +36,16 @@ constexpr UMPIRE_DECISION kSavingSignals[] = {UMPIRE_DECISION::SIX,     UMPIRE_D
                                               UMPIRE_DECISION::OUT,     UMPIRE_DECISION::WIDE,
                                               UMPIRE_DECISION::NO_BALL, UMPIRE_DECISION::FREE_HIT};
 
-// One frame as the game showed it. Each is written whole to a pipe, so a kill never leaves half of one.
-struct Sighting {
-    int frame = 0;  // of this start; 0 is before the first
-    int coins = 0;
-    int faults = 0;
-    bool home = false;  // the first screen is showing
-    bool inMatch = false;
-    bool atBall = false;    // the match waits for its next ball
-    bool saved = false;     // the match stands saved as `figures`: before a ball, at an innings' end, or ended
-    bool settled = false;   // this start has been at such a point, so its figures are no longer just loaded ones
-    Figures figures, next;  // `next` is where a resume may go on its own: past an innings that is over
-};
-
 Sighting Sight(int frame, bool& settled) {
     Sighting seen{.frame = frame,
                   .coins = Prefs::GetInt(key::kBalance),
                   .faults = Log::FaultCount(),
-                  .home = Scenes::ActiveName() == scene::kHome};
+                  .home = Scenes::ActiveName() == scene::kHome,
+                  .changes = Prefs::Changes(),
+                  .handed = Prefs::ChangesHanded(),
+                  .inFile = Prefs::ChangesInFile(),
+                  .waiting = Prefs::HasChangesToHand(),
+                  .seconds = std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count()};
     const auto match = InGamecontroller::SharedInstance();
     if (!match) return seen;
 
@@ -144,14 +133,7 @@ std::vector<Sighting> WatchAndKill(const SessionOptions& options, const MatchPla
     return seen;
 }
 
-enum class Verdict { Unjudged, Right, Wrong };
-
-const char* NameOf(Verdict verdict) {
-    constexpr const char* kNames[] = {"unjudged", "right", "wrong"};
-    return kNames[static_cast<int>(verdict)];
-}
-
-// Every frame played on one data folder, and what the start after each kill found.
+// The starts played on one data folder, and what the start after each kill found.
 class Chain {
 public:
     explicit Chain(const SessionOptions& options, int number) : options(options), number(number) {}
@@ -160,8 +142,7 @@ public:
     bool KillOnce(SteadyClock::duration life, int kill) {
         std::vector<Sighting> last = Start(life, [](const Sighting&) { return false; });
         if (kill > 0) Judge(kill - 1, last);
-        lastFrame.push_back(std::ssize(history) + std::ssize(last) - 1);
-        history.insert(history.end(), last.begin(), last.end());
+        history.AddKilledStart(last);
         wheres.push_back(Where(last));
         return allRight;
     }
@@ -189,111 +170,37 @@ private:
         return life.back().inMatch ? "match" : "menus";
     }
 
-    // A second of game time before the kill, and after it.
-    std::span<const Sighting> Before(int kill) const { return {history.begin(), history.begin() + GraceStart(kill)}; }
-    std::span<const Sighting> During(int kill) const {
-        return {history.begin() + GraceStart(kill), history.begin() + lastFrame.at(kill) + 1};
-    }
-    std::ptrdiff_t GraceStart(int kill) const {
-        return std::max<std::ptrdiff_t>(0, lastFrame.at(kill) + 1 - kGraceFrames);
-    }
-
-    static Verdict JudgeStart(const std::vector<Sighting>& next) {
-        const auto home = std::ranges::find_if(next, &Sighting::home);
-        if (home != next.end()) return home->faults == 0 ? Verdict::Right : Verdict::Wrong;
-        return !next.empty() && next.back().frame >= kFramesToFirstScreen ? Verdict::Wrong : Verdict::Unjudged;
-    }
-
-    // The coins stored are those of a second before, or any seen since.
-    Verdict JudgeCoins(int kill, const std::vector<Sighting>& next) const {
-        if (next.empty()) return Verdict::Unjudged;
-        const std::span<const Sighting> before = Before(kill), during = During(kill);
-        const bool asBefore = !before.empty() && next.front().coins == before.back().coins;
-        const bool asSince =
-            std::ranges::any_of(during, [&](const Sighting& seen) { return seen.coins == next.front().coins; });
-        return asBefore || asSince ? Verdict::Right : Verdict::Wrong;
-    }
-
-    // Game time from the last frame at which the coins were as stored to the kill.
-    double CoinsLost(int kill, const std::vector<Sighting>& next) const {
-        const std::span<const Sighting> played(history.begin(), history.begin() + lastFrame.at(kill) + 1);
-        const auto same = std::ranges::find(played.rbegin(), played.rend(), next.front().coins, &Sighting::coins);
-        return static_cast<double>(same - played.rbegin()) / kFramesPerSecond;
-    }
-
-    const Sighting& At(std::ptrdiff_t at) const { return history.at(static_cast<std::size_t>(at)); }
-
-    // Whether the start that saw the sighting at `at` in the history went on for a second after it, so that what it
-    // had saved by then was surely on the disk. What a start saved in its last second may have been lost with it,
-    // even when the start after it was killed before it came to a ball and the judging falls to a later one.
-    bool OutlivedByASecond(std::ptrdiff_t at) const {
-        const auto end = std::ranges::lower_bound(lastFrame, at);  // of the start that saw it
-        return end != lastFrame.end() && at + kGraceFrames <= *end;
-    }
-
-    // The first ball after the start is the last one saved for certain before the kill, or one that may have been
-    // saved since: in the last second of the start that was killed, or of any start between.
-    Verdict JudgeResume(int kill, const std::vector<Sighting>& next, Figures& resumed) const {
-        const auto ball = std::ranges::find_if(next, &Sighting::atBall);
-        if (ball == next.end()) return Verdict::Unjudged;
-        resumed = ball->figures;
-
-        const std::ptrdiff_t graceStart = GraceStart(kill);
-        std::ptrdiff_t saved = graceStart - 1;
-        while (saved >= 0 && !(At(saved).saved && OutlivedByASecond(saved))) --saved;
-        const Sighting expected = saved < 0 ? Sighting{} : At(saved);
-        if (resumed == expected.figures || resumed == expected.next) return Verdict::Right;
-        for (std::ptrdiff_t at = saved + 1; at <= lastFrame.at(kill); ++at) {
-            const Sighting& seen = At(at);
-            const bool mayHaveBeenSaved = at >= graceStart || !OutlivedByASecond(at);
-            if (mayHaveBeenSaved && seen.settled && (seen.figures == resumed || seen.next == resumed))
-                return Verdict::Right;
-        }
-        return Verdict::Wrong;
-    }
-
     void Judge(int kill, const std::vector<Sighting>& next) {
         Figures resumed;
-        const Verdict start = JudgeStart(next), coins = JudgeCoins(kill, next),
-                      resume = JudgeResume(kill, next, resumed);
-        const Sighting last = lastFrame.at(kill) < 0 ? Sighting{} : history.at(lastFrame.at(kill));
+        double longestWrite = 0;
+        const Verdict start = KillHistory::JudgeStart(next), coins = history.JudgeCoins(kill, next),
+                      resume = history.JudgeResume(kill, next, resumed),
+                      saving = history.JudgeSaving(kill, longestWrite);
+        const Sighting& last = history.LastOf(kill);
         const int faults = last.faults;  // in the start that was killed
-        const bool right =
-            faults == 0 && start != Verdict::Wrong && coins != Verdict::Wrong && resume != Verdict::Wrong;
+        const bool right = faults == 0 && start != Verdict::Wrong && coins != Verdict::Wrong &&
+                           resume != Verdict::Wrong && saving != Verdict::Wrong;
         allRight = allRight && right;
         JsonValue line =
-            JsonValue::Object{{"kind", "kill"},           {"folder", number},       {"kill", kill},
-                              {"where", wheres.at(kill)}, {"start", NameOf(start)}, {"coins", NameOf(coins)},
-                              {"resume", NameOf(resume)}};
-        line.Set("frames", last.frame).Set("faults", faults);
-        if (!next.empty()) line.Set("coinsStored", next.front().coins).Set("coinsLostSeconds", CoinsLost(kill, next));
+            JsonValue::Object{{"kind", "kill"},           {"folder", number},        {"kill", kill},
+                              {"where", wheres.at(kill)}, {"start", NameOf(start)},  {"coins", NameOf(coins)},
+                              {"resume", NameOf(resume)}, {"saving", NameOf(saving)}};
+        line.Set("frames", last.frame)
+            .Set("faults", faults)
+            .Set("writeSeconds", std::round(longestWrite * 1000) / 1000);
+        if (!next.empty())
+            line.Set("coinsStored", next.front().coins).Set("coinsLostSeconds", history.CoinsLost(kill, next));
         if (resume != Verdict::Unjudged)
             line.Set("resumed", fmt::format("{}: {}/{} in {} balls", resumed.innings, resumed.runs, resumed.wickets,
                                             resumed.balls));
-        if (!right) line.Set("history", Dump(kill));
+        if (!right) line.Set("history", history.Dump(kill));
         std::fputs((line.Dump() + "\n").c_str(), stdout);
         std::fflush(stdout);
     }
 
-    // The changes of coins and of saved figures up to the kill, to read when a verdict is wrong.
-    std::string Dump(int kill) const {
-        std::string text;
-        const Sighting* previous = nullptr;
-        for (const Sighting& seen : std::span(history.begin(), history.begin() + lastFrame.at(kill) + 1)) {
-            if (!previous || seen.coins != previous->coins || seen.figures != previous->figures ||
-                seen.saved != previous->saved) {
-                text += fmt::format("[{} {}c {}{}:{}/{}-{}] ", seen.frame, seen.coins, seen.saved ? "S" : "",
-                                    seen.figures.innings, seen.figures.runs, seen.figures.wickets, seen.figures.balls);
-            }
-            previous = &seen;
-        }
-        return text;
-    }
-
     SessionOptions options;
     int number, starts = 0;
-    std::vector<Sighting> history;
-    std::vector<std::ptrdiff_t> lastFrame;  // of each killed start, in the history
+    KillHistory history;
     std::vector<std::string> wheres;
     bool allRight = true;
 };

@@ -24,6 +24,9 @@ struct Request {
     std::chrono::milliseconds timeout = kDefaultTimeout;  // for the whole exchange; 0 or less means the default
     bool allowLocalFile = false;  // "file:///" + path. Never set for an address that came from outside.
     std::size_t largestBody = kDefaultLargestBody;  // bytes; a longer answer fails, and what came of it is dropped
+    /// Bulk media, such as pictures: it takes a turn only when no other request waits, and such requests hold at most
+    /// `kBackgroundAtOnce` of the pool's connections, so that however many stall, the game's own requests go on.
+    bool background = false;
 };
 
 struct Response {
@@ -40,7 +43,7 @@ struct Response {
 Response Perform(const Request& request, std::stop_token stop = {});
 
 /// A request in flight, polled from the main thread. Destroying it abandons the request. All transfers of a run share
-/// one pool: `kTransfersAtOnce` hold a connection, and the rest wait in order.
+/// one pool: `kTransfersAtOnce` hold a connection, and the rest wait in order, background ones behind the others.
 class Transfer {
 public:
     explicit Transfer(Request request);

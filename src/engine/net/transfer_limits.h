@@ -11,6 +11,10 @@ namespace wick::net {
 /// within a dozen descriptors and five threads, however many pictures or files a server lists, and still let a start's
 /// variables, required files, country and clock go out together.
 inline constexpr int kTransfersAtOnce = 4;
+/// Of those, the most that background requests (pictures) may hold, so that pictures whose server stalls never keep
+/// the variables, data files, clock or country waiting for their stall time-out.
+inline constexpr int kBackgroundAtOnce = 2;
+static_assert(kBackgroundAtOnce < kTransfersAtOnce);
 
 /// From the transfer's turn, not from when it was asked for: a long queue does not fail the transfers at its end.
 inline constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(30);  // the whole exchange

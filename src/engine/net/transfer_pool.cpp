@@ -29,7 +29,7 @@ using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 // What the pool's thread and the jobs' owners share. The multi handle lives as long as the thread runs.
 struct Core {
     std::mutex mutex;
-    std::deque<std::shared_ptr<Job>> waiting;
+    std::deque<std::shared_ptr<Job>> waiting, waitingInBackground;
     CURLM* multi = nullptr;
     bool stopped = false;
     int inFlight = 0;
@@ -144,7 +144,7 @@ public:
         {
             const std::lock_guard lock(core_->mutex);
             if (core_->stopped) return Finish(*job, "The game is quitting");
-            core_->waiting.push_back(job);
+            (job->request.background ? core_->waitingInBackground : core_->waiting).push_back(job);
             if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         }
         core_->Wake();
@@ -182,15 +182,21 @@ private:
         FailWaiting("The game is quitting");
     }
 
-    // The waiting jobs in order, while there is room.
+    // The waiting jobs in order while there is room, a background one only when no other waits and fewer than its
+    // share are in flight.
     void TakeTurns(CURLM* multi) {
         while (std::ssize(inFlight_) < kTransfersAtOnce) {
+            const bool roomInBackground = std::ranges::count_if(inFlight_, [](const auto& exchange) {
+                                              return exchange->job->request.background;
+                                          }) < kBackgroundAtOnce;
             std::shared_ptr<Job> job;
             {
                 const std::lock_guard lock(core_->mutex);
-                if (core_->waiting.empty()) break;
-                job = std::move(core_->waiting.front());
-                core_->waiting.pop_front();
+                std::deque<std::shared_ptr<Job>>& queue =
+                    core_->waiting.empty() && roomInBackground ? core_->waitingInBackground : core_->waiting;
+                if (queue.empty()) break;
+                job = std::move(queue.front());
+                queue.pop_front();
             }
             auto exchange = std::make_unique<Exchange>();
             exchange->job = std::move(job);
@@ -207,7 +213,7 @@ private:
 
     bool HasWaiting() {
         const std::lock_guard lock(core_->mutex);
-        return !core_->waiting.empty();
+        return !core_->waiting.empty() || !core_->waitingInBackground.empty();
     }
 
     // Whether any finished.
@@ -242,10 +248,12 @@ private:
         std::deque<std::shared_ptr<Job>> dropped;
         {
             const std::lock_guard lock(core_->mutex);
-            const auto kept = std::stable_partition(core_->waiting.begin(), core_->waiting.end(),
-                                                    [](const auto& job) { return !job->abandoned; });
-            dropped.assign(std::make_move_iterator(kept), std::make_move_iterator(core_->waiting.end()));
-            core_->waiting.erase(kept, core_->waiting.end());
+            for (auto* queue : {&core_->waiting, &core_->waitingInBackground}) {
+                const auto kept = std::stable_partition(queue->begin(), queue->end(),
+                                                        [](const auto& job) { return !job->abandoned; });
+                dropped.insert(dropped.end(), std::make_move_iterator(kept), std::make_move_iterator(queue->end()));
+                queue->erase(kept, queue->end());
+            }
         }
         for (const auto& job : dropped) Finish(*job, "Abandoned");
         SetInFlight();
@@ -262,6 +270,9 @@ private:
             const std::lock_guard lock(core_->mutex);
             core_->stopped = true;
             left = std::exchange(core_->waiting, {});
+            left.insert(left.end(), std::make_move_iterator(core_->waitingInBackground.begin()),
+                        std::make_move_iterator(core_->waitingInBackground.end()));
+            core_->waitingInBackground.clear();
         }
         for (const auto& job : left) Finish(*job, reason);
     }
@@ -308,7 +319,7 @@ void Abandon(const std::shared_ptr<Job>& job) {
 Load CurrentLoad() {
     const std::shared_ptr<Core>& core = PerRun<Pool>().SharedCore();
     const std::lock_guard lock(core->mutex);
-    return {core->inFlight, static_cast<int>(core->waiting.size())};
+    return {core->inFlight, static_cast<int>(core->waiting.size() + core->waitingInBackground.size())};
 }
 
 }  // namespace wick::net::pool

@@ -10,7 +10,8 @@
 #include "engine/net/http.h"
 
 /// The run's one pool of transfers: a thread that drives at most `kTransfersAtOnce` of them on one multi handle, and
-/// a queue in order for the rest. The thread starts with the first transfer that needs a peer, and stops, failing what
+/// a queue in order for the rest, with background requests behind the others and at most `kBackgroundAtOnce` of them
+/// in flight. The thread starts with the first transfer that needs a peer, and stops, failing what
 /// is left, when the run ends.
 namespace wick::net::pool {
 

@@ -10,15 +10,16 @@ constexpr std::chrono::seconds kRetryInterval{1};
 
 }  // namespace
 
-BackgroundWriter::BackgroundWriter(std::filesystem::path file)
-    : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {
+BackgroundWriter::BackgroundWriter(std::filesystem::path file, Spare spare)
+    : file(std::move(file)), spare(spare), thread([this](const std::stop_token& stop) { Run(stop); }) {
     RemoveStaleTemporaries(this->file);
-    RemoveStaleTemporaries(SpareOf(this->file));
+    if (spare == Spare::Kept) RemoveStaleTemporaries(SpareOf(this->file));
 }
 
-void BackgroundWriter::Write(std::function<std::string()> contents) {
+void BackgroundWriter::Write(std::function<std::string()> contents, uint64_t version) {
     const std::lock_guard lock(mutex);
     unwritten = std::move(contents);
+    unwrittenVersion = version;
     ++asked;
     changed.notify_all();
 }
@@ -37,13 +38,19 @@ void BackgroundWriter::Run(const std::stop_token& stop) {
         changed.wait_for(lock, stop, kRetryInterval, [&] { return tried != asked; });
         const int request = asked;
         if (auto contents = std::exchange(unwritten, nullptr)) {
+            const uint64_t version = unwrittenVersion;
             lock.unlock();
             const std::string bytes = contents();
-            const bool written = WriteFileSafely(file, bytes) && WriteFileSafely(SpareOf(file), bytes);
+            const bool inPlace = WriteFileSafely(file, bytes);
+            if (inPlace) writtenVersion = version;
+            const bool written = inPlace && (spare == Spare::None || WriteFileSafely(SpareOf(file), bytes));
             if (!written && !failing) Log::Error("Cannot save {}: is the disk full? Trying again", file.string());
             failing = !written;
             lock.lock();
-            if (failing && !unwritten) unwritten = std::move(contents);
+            if (failing && !unwritten) {
+                unwritten = std::move(contents);
+                unwrittenVersion = version;
+            }
         }
         tried = request;
         changed.notify_all();

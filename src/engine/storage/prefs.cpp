@@ -38,6 +38,7 @@ struct Store {
     std::optional<BackgroundWriter> writer;
     std::optional<double> changedAt;
     bool saveAsked = false;
+    uint64_t handed = 0;  // changeCount at the last hand-over to the writer
 
     Store() { ++changeCount; }
     Store(const Store&) = delete;
@@ -126,7 +127,8 @@ void Put(std::string_view key, const auto& value) {
 void HandToWriter(Store& store) {
     if (!store.changedAt || !store.writer) return;
     store.changedAt.reset();
-    store.writer->Write([values = store.values] { return Encode(values).Dump(1) + "\n"; });
+    store.handed = changeCount;
+    store.writer->Write([values = store.values] { return Encode(values).Dump(1) + "\n"; }, store.handed);
 }
 
 }  // namespace
@@ -209,6 +211,19 @@ void Prefs::EndFrame() {
 
 uint64_t Prefs::Changes() {
     return changeCount;
+}
+
+uint64_t Prefs::ChangesHanded() {
+    return TheStore().handed;
+}
+
+bool Prefs::HasChangesToHand() {
+    return TheStore().changedAt.has_value();
+}
+
+uint64_t Prefs::ChangesInFile() {
+    const Store& store = TheStore();
+    return store.writer ? store.writer->WrittenVersion() : 0;
 }
 
 int PrefsInt::Get(int fallback) const {

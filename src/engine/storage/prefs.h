@@ -35,6 +35,12 @@ struct Prefs {
 
     /// Goes up with every change to any setting, in any run of the game in this process, and never repeats.
     static uint64_t Changes();
+    /// For checking what a kill costs: Changes() as it stood at the last hand-over of the settings to their writer,
+    /// and for the newest settings in place in the file (each 0 before this run's first), and whether changes since
+    /// wait for their hand-over. A process killed now leaves in the file the settings of ChangesInFile() or newer.
+    static uint64_t ChangesHanded();
+    static uint64_t ChangesInFile();
+    static bool HasChangesToHand();
 };
 
 /// An int setting that is read on every frame. It answers from its copy, which it looks up again only after some

@@ -19,9 +19,10 @@ inline constexpr std::size_t kLargestPictureBytes = std::size_t{8} << 20;
 /// and a picture of 4096 by 4096 decodes into 64 MB.
 inline constexpr int kLargestPictureSide = 4096;
 
-/// A GET of a picture, bounded as above.
+/// A GET of a picture, bounded as above. Pictures come in bulk (news, other games, the image cache), so they wait
+/// behind the game's own requests.
 inline net::Request PictureRequest(const std::string& url) {
-    return {.url = url, .largestBody = kLargestPictureBytes};
+    return {.url = url, .largestBody = kLargestPictureBytes, .background = true};
 }
 
 /// A GET of a data file, bounded as above. Served compressed, its inflated size is bounded where it is inflated.

@@ -8,7 +8,8 @@
 
 namespace wick::plugins {
 
-/// Typed values by key, written whole after every change. A subclass says where and in which form. Main thread only.
+/// Typed values by key, saved whole after every change. A subclass says where and in which form, and may gather the
+/// saves of a frame into one write. Main thread only.
 class PrefStore {
 public:
     virtual ~PrefStore() = default;

@@ -1,5 +1,6 @@
 #include "plugins/prefs/vk_player_pref.h"
 
+#include "engine/storage/background_writer.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/util/util.h"
@@ -14,23 +15,53 @@ std::string PrefFolder() {
     return folder.substr(0, folder.rfind('/')) + "/Library/Prefrences";
 }
 
+// Written whole, so it is written at most once a frame, after it, on a thread of its own: a start that lists
+// thousands of data files changes thousands of values in one frame. A pause and the end of the run wait for the write,
+// as they do for the player's progress.
 class FileStore final : public PrefStore {
 public:
     FileStore() {
         Logs::LogImportant("Data path for VK Pref: " + prefPath);
-        RemoveStaleTemporaries(prefPath);
         const auto saved = Util::ReadObjectFromStorage(prefPath);
         if (!saved) Logs::Log("No Data found for VKPlayerPrefData");
         if (!saved && Util::IsAnythingAt(prefPath)) DamagedFiles::Note(Loss::Records);
         prefDict = saved.value_or(PrefDictionary());
-        Save();
+        Save();  // what was read is written back, so that the next start reads the same
+        SaveAndWait();
+        OnPhase(Phase::AfterFrame).Add(this, [this] { HandToWriter(); });
+        Application::PauseChanged().Add(this, [this](bool paused) {
+            if (paused) SaveAndWait();
+        });
+    }
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+
+    ~FileStore() override {
+        OnPhase(Phase::AfterFrame).Remove(this);
+        Application::PauseChanged().Remove(this);
+        SaveAndWait();
     }
 
-    void Save() override {
-        if (!Util::WriteObjectToStorage(prefDict, prefPath)) Logs::Log("Save()->>Error in saving VKPref Data");
+    void Save() override { unsaved = true; }
+
+    void SaveAndWait() {
+        HandToWriter();
+        writer.Finish();
     }
 
     const std::string prefPath = PrefFolder() + "/" + VKPlayerPref::PREF_FILE_NAME;
+
+private:
+    void HandToWriter() {
+        if (!std::exchange(unsaved, false)) return;
+        Util::CreateDirectory(prefPath);
+        writer.Write([copy = prefDict] { return EncodePrefs(copy); });
+    }
+
+    bool unsaved = false;
+    // Made before the body runs, so the temporaries of a write cut short are cleared before the store is read; last,
+    // so that it goes first.
+    BackgroundWriter writer{prefPath, BackgroundWriter::Spare::None};
 };
 
 struct State {
@@ -55,7 +86,7 @@ PrefStore& VKPlayerPref::Load() {
 }
 
 void VKPlayerPref::Save() {
-    if (Created()) Created()->Save();
+    if (Created()) Created()->SaveAndWait();
 }
 
 bool VKPlayerPref::HasKey(const std::string& key) {
@@ -84,7 +115,7 @@ void VKPlayerPref::CopyPrefDataFromOldLocarionIfExist() {
     const MaybeText old = Util::ReadFile_Bytes(oldPath);
     if (!old) {
         Logs::Log("No Old Pref data file exists");
-    } else if (Created() && Util::WriteFile_Bytes(Created()->prefPath, *old)) {
+    } else if (Save(); Created() && Util::WriteFile_Bytes(Created()->prefPath, *old)) {
         Logs::Log("Old Pref data file Copied Successfully");
     }
 }

@@ -5,12 +5,14 @@
 namespace wick::plugins {
 
 /// The library's own key-value store, "VKPlayerPref.bin", apart from the player's settings. Reading or writing a value
-/// creates it; before that it has no keys and there is nothing to delete.
+/// creates it; before that it has no keys and there is nothing to delete. Changes reach the disk at the end of the
+/// frame, in the background, and before a pause or the end of the run is through.
 class VKPlayerPref {
 public:
     static constexpr const char* PREF_FILE_NAME = "VKPlayerPref.bin";
 
     static void CreateInstance();
+    /// Returns once the changes so far have been written, or have failed to be.
     static void Save();
 
     static void PutValue(const std::string& key, PrefValue value) { Load().PutValue(key, std::move(value)); }

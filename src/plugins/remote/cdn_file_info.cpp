@@ -105,18 +105,20 @@ Routine CDNFileInfo::DownloadFile_Bytes() {
     Logs::Log(response.Failed() ? "Error: " + response.error : "File will be write to disk");
     if (response.Failed()) co_return Fail();
 
+    // The synced write takes as long as decoding may, and a long list brings many in a frame, so both are done
+    // beside the frames.
     const Encoding encoding{name, isEncrypted, isCompressed, CryptoUtil::LibraryPair()};
-    auto decoded =
-        OffFrame::Start<std::string>([encoding, body = std::make_shared<std::string>(std::move(response.body))] {
-            return Decode(encoding, std::move(*body));
+    auto kept = OffFrame::Start<bool>(
+        [encoding, path = GenerateLocalPath(), body = std::make_shared<std::string>(std::move(response.body))] {
+            return Util::WriteFile_Bytes(path, Decode(encoding, std::move(*body)));
         });
-    co_await decoded.Finished();
-    if (!decoded.Outcome()) {
-        Logs::Log("Could not decode file: {}, {}", name, decoded.Failure());
+    co_await kept.Finished();
+    if (!kept.Outcome()) {
+        Logs::Log("Could not decode file: {}, {}", name, kept.Failure());
         MarkFailed(name, md5);
         co_return;
     }
-    isFileDownloaded = Util::WriteFile_Bytes(GenerateLocalPath(), *decoded.Outcome());
+    isFileDownloaded = *kept.Outcome();
     if (!isFileDownloaded) co_return Fail();
     Logs::Log("File Downloaded Successfully");
     Unmark(name);

@@ -93,11 +93,10 @@ bool GameBalancingPlugin::RefreshAllRequiredFilesDownload() {
 
 bool GameBalancingPlugin::IsAllRequiredFilesDownloadComplete() {
     const FileList required = GameVariableAPI::GetAllRequiredFilesInfo().value_or(FileList());
-    for (const auto& file : required) {
-        Logs::Log("FileName: {}, isRequiredOnLaunch: {}, isFileDownloaded: {}", file->name,
-                  ToText(file->isRequiredOnLaunch), ToText(file->isFileDownloaded));
-    }
-    const bool complete = AreDownloaded(required);
+    // Asked again as each required file comes in, so only the first still missing is named, not the whole list.
+    const auto missing = std::ranges::find(required, false, &CDNFileInfo::isFileDownloaded);
+    if (missing != required.end()) Logs::Log("Required file not yet downloaded: {}", (*missing)->name);
+    const bool complete = missing == required.end();
     Logs::Log("GameBalancingPlugin.IsAllRequiredFilesDownloaded()->>Returning: {}", ToText(complete));
     return complete;
 }

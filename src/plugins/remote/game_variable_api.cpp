@@ -23,6 +23,7 @@ std::shared_ptr<CDNFileInfo> FindListed(const std::string& fileName, const char*
 }
 
 void LogFiles(const FileList& files) {
+    if (!Logs::DebugLogEnabled()) return;  // a list of thousands is long to write out
     std::string listing;
     for (const auto& file : files) {
         listing += fmt::format(

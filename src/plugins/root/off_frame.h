@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/threads.h"
 #include "engine/scene/routine.h"
 
 namespace wick::plugins {
@@ -25,7 +26,11 @@ public:
     class Job {
     public:
         Wait Finished() const {
-            return Until([done = done] { return done->load(std::memory_order_acquire); });
+            return Until([done = done, open = open] {
+                if (!done->load(std::memory_order_acquire)) return false;
+                open->reset();
+                return true;
+            });
         }
         /// None when the work threw; `Failure` then says what.
         std::optional<Result>& Outcome() { return *outcome; }
@@ -36,6 +41,9 @@ public:
         std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
         std::shared_ptr<std::optional<Result>> outcome = std::make_shared<std::optional<Result>>();
         std::shared_ptr<std::string> failure = std::make_shared<std::string>();
+        // Held until the main thread has seen the outcome, as a transfer's is, so that nothing looks settled while an
+        // outcome lies unread between the worker and the frame.
+        std::shared_ptr<std::optional<OutsideWait>> open = std::make_shared<std::optional<OutsideWait>>(std::in_place);
     };
 
     template <class Result>

@@ -153,6 +153,7 @@ std::string PluginsManager::BackupVKPluginsData() {
     std::string target = *external + "/VKPluginsBackupData";
     const std::string nativeData = data.substr(0, data.rfind('/')) + "/VKPluginsNativeFiles";
     if (Util::IsDirectoryExist(target)) Util::DeleteDirectory(target);
+    VKPlayerPref::Save();  // so that the copy has this frame's changes
     if (Util::IsDirectoryExist(data)) Util::CopyDirectory(data, target + "/CSharpData/", true);
     if (Util::IsDirectoryExist(nativeData)) Util::CopyDirectory(nativeData, target + "/CPPData/", true);
     return target;
