@@ -35,6 +35,31 @@ float DownThePicture(const render::Camera& camera, Vec3 point) {
     return 1 - camera.WorldToViewportPoint(point).y;
 }
 
+// Where a player of `height` metres stands in the main camera's picture, down from its top.
+struct Framed {
+    float head = 0, feet = 0;
+
+    void Take(const Node& player, float height) {
+        feet = DownThePicture(MainCamera(), player.Position());
+        head = DownThePicture(MainCamera(), player.Position() + height * kUp);
+    }
+};
+
+// Bowls enough balls for a fast bowler and a spinner to have bowled, and checks after each that the player last framed
+// had his head in the picture and his feet above `lowestFeet`.
+void ExpectWholeForFastAndSpin(StagedMatch& match, const Framed& framed, float lowestFeet) {
+    std::set<bool> spinners;
+    for (int ball = 0; ball < 7; ++ball) {
+        SCOPED_TRACE(ball);
+        match.Bowl();
+        spinners.insert(TheBowler().IsSpinner());
+        EXPECT_GT(framed.head, 0);
+        EXPECT_LT(framed.feet, lowestFeet);
+        match.Finish();
+    }
+    EXPECT_EQ(spinners.size(), 2u);
+}
+
 // The kept tangent of a lens must be the one that a change of lens, or a lens changed back, would give afresh.
 TEST(Cameras, KeptLensFramesAsTheLensWorkedOutAfresh) {
     HalfLensTangent lens;
@@ -134,26 +159,16 @@ TEST(Cameras, ViewsFromBehindTheBowlersArmFaceTheirMarkerAndShowTheBatsmanHigh) 
     const CameraSystem2& rig = *CameraSystem2::Instance();
     const Node& camera = TheCameras().node();
     const Ref<Node> marker = rig.TargetOf(CAM_TARGET::PITCH);
-    float head = 0, feet = 0;  // when the zoom last aimed
-    match.session.stepped.Add(&head, [&] {
+    Framed striker;  // when the zoom last aimed
+    match.session.stepped.Add(&striker, [&] {
         const CAMERA_TYPES mode = TheCameras().cameraType;
         if (mode != CAMERA_TYPES::SHOW_PITCH && !(mode == CAMERA_TYPES::FOLLOW_BOWLER && rig.FoolowBowl)) return;
         EXPECT_GT(Dot(camera.Forward(), (marker->Position() - camera.Position()).Normalized()), 0.999999f)
             << NameOf(mode);
-        feet = DownThePicture(MainCamera(), TheStriker().node().Position());
-        head = DownThePicture(MainCamera(), TheStriker().node().Position() + kBatsmanHeight * kUp);
+        striker.Take(TheStriker().node(), kBatsmanHeight);
     });
-    std::set<bool> spinners;
-    for (int ball = 0; ball < 7; ++ball) {
-        SCOPED_TRACE(ball);
-        match.Bowl();
-        spinners.insert(TheBowler().IsSpinner());
-        EXPECT_GT(head, 0);
-        EXPECT_LT(feet, 0.5f);
-        match.Finish();
-    }
-    match.session.stepped.Remove(&head);
-    EXPECT_EQ(spinners.size(), 2u);
+    ExpectWholeForFastAndSpin(match, striker, 0.5f);
+    match.session.stepped.Remove(&striker);
 }
 
 // The run-up opens with the bowler whole at his mark, above the score bar along the bottom of the picture, whether he
@@ -162,25 +177,14 @@ TEST(Cameras, RunUpOpensOnTheWholeBowler) {
     constexpr float kBowlerHeight = 1.8f;       // metres
     constexpr float kAboveTheScoreBar = 0.88f;  // of the picture's height, down from the top
     StagedMatch match;
-    int steps = 0;             // of the run-up
-    float head = 0, feet = 0;  // once the rig has placed the camera for it
-    match.session.stepped.Add(&head, [&] {
+    int steps = 0;  // of the run-up
+    Framed bowler;  // once the rig has placed the camera for it
+    match.session.stepped.Add(&bowler, [&] {
         if (TheCameras().cameraType != CAMERA_TYPES::FOLLOW_BOWLER) return void(steps = 0);
-        if (++steps != 2) return;
-        feet = DownThePicture(MainCamera(), TheBowler().node().Position());
-        head = DownThePicture(MainCamera(), TheBowler().node().Position() + kBowlerHeight * kUp);
+        if (++steps == 2) bowler.Take(TheBowler().node(), kBowlerHeight);
     });
-    std::set<bool> spinners;
-    for (int ball = 0; ball < 7; ++ball) {
-        SCOPED_TRACE(ball);
-        match.Bowl();
-        spinners.insert(TheBowler().IsSpinner());
-        EXPECT_GT(head, 0);
-        EXPECT_LT(feet, kAboveTheScoreBar);
-        match.Finish();
-    }
-    match.session.stepped.Remove(&head);
-    EXPECT_EQ(spinners.size(), 2u);
+    ExpectWholeForFastAndSpin(match, bowler, kAboveTheScoreBar);
+    match.session.stepped.Remove(&bowler);
 }
 
 // After a six that a side camera followed, a shot square, one straight back to the bowler and one that crosses into the
