@@ -13,41 +13,43 @@
 namespace wick::net {
 namespace {
 
+// A socket listening on a free loopback port, closed with it.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(int backlog) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket, any, size) != 0 || listen(socket, backlog) != 0 || getsockname(socket, any, &size) != 0)
+            throw std::runtime_error("No loopback port");
+        port = ntohs(address.sin_port);
+    }
+    ListeningSocket(const ListeningSocket&) = delete;
+    ~ListeningSocket() { close(socket); }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", port, path); }
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = 0;
+};
+
 // A loopback port whose peer never answers: connections are completed by the kernel and never accepted, so the only
 // descriptors and threads that they cost are the client's.
 class SilentPort {
 public:
-    SilentPort() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (bind(socket_, any, size) != 0 || listen(socket_, kBacklog) != 0 || getsockname(socket_, any, &size) != 0)
-            throw std::runtime_error("No loopback port");
-        port_ = ntohs(address.sin_port);
-    }
-    SilentPort(const SilentPort&) = delete;
-    ~SilentPort() { close(socket_); }
-
-    std::string Url(int picture) const { return fmt::format("http://127.0.0.1:{}/pictures/{}.png", port_, picture); }
+    std::string Url(int picture) const { return listening_.Url(fmt::format("pictures/{}.png", picture)); }
 
 private:
     static constexpr int kBacklog = 512;
-    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int port_ = 0;
+    ListeningSocket listening_{kBacklog};
 };
 
 // Answers each connection with a body that never ends, until the client hangs up.
 class EndlessPort {
 public:
     EndlessPort() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (bind(socket_, any, size) != 0 || listen(socket_, 4) != 0 || getsockname(socket_, any, &size) != 0)
-            throw std::runtime_error("No loopback port");
-        port_ = ntohs(address.sin_port);
         server_ = std::jthread([this](const std::stop_token& stop) {
-            const int client = accept(socket_, nullptr, nullptr);
+            const int client = accept(listening_.socket, nullptr, nullptr);
             const std::string block = "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n\r\n" + std::string(1 << 16, 'x');
             while (client >= 0 && !stop.stop_requested() &&
                    send(client, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
@@ -58,19 +60,17 @@ public:
     }
     EndlessPort(const EndlessPort&) = delete;
     ~EndlessPort() {
-        shutdown(socket_, SHUT_RDWR);
+        shutdown(listening_.socket, SHUT_RDWR);
         server_.request_stop();
         server_.join();
-        close(socket_);
     }
 
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/table.csv", port_); }
+    std::string Url() const { return listening_.Url("table.csv"); }
 
     std::atomic<int> blocksSent = 0;
 
 private:
-    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int port_ = 0;
+    ListeningSocket listening_{4};
     std::jthread server_;
 };
 
@@ -78,16 +78,10 @@ private:
 class AnsweringPort {
 public:
     explicit AnsweringPort(std::string body) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (bind(socket_, any, size) != 0 || listen(socket_, 4) != 0 || getsockname(socket_, any, &size) != 0)
-            throw std::runtime_error("No loopback port");
-        port_ = ntohs(address.sin_port);
         const std::string reply =
             fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
         server_ = std::jthread([this, reply] {
-            for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0; close(client)) {
+            for (int client; (client = accept(listening_.socket, nullptr, nullptr)) >= 0; close(client)) {
                 std::string asked;
                 char buffer[1024];
                 for (ssize_t got = 1; got > 0 && asked.find("\r\n\r\n") == std::string::npos;) {
@@ -100,16 +94,14 @@ public:
     }
     AnsweringPort(const AnsweringPort&) = delete;
     ~AnsweringPort() {
-        shutdown(socket_, SHUT_RDWR);
+        shutdown(listening_.socket, SHUT_RDWR);
         server_.join();
-        close(socket_);
     }
 
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/variables", port_); }
+    std::string Url() const { return listening_.Url("variables"); }
 
 private:
-    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int port_ = 0;
+    ListeningSocket listening_{4};
     std::jthread server_;
 };
 
