@@ -10,8 +10,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kHour = 3600;
-
 TEST(FirstStart, GivesTheStartingCoinsOnceAndKeepsSettings) {
     TestGame game({.coins = 0, .prefs = {{"FirstTime", 0}}});
     EXPECT_EQ(game->GetCurrentCoins(), 1500);
@@ -34,9 +32,7 @@ TEST(DailyBonus, MovesOnADayStartsAgainWhenOneIsMissedAndPaysOnce) {
     for (const auto& [day, claimed, hoursLate, expectedDay] : cases) {
         SCOPED_TRACE(fmt::format("day {}, {} hours late", day, hoursLate));
         TestGame game({.coins = 0, .prefs = {{key::kBonusDay, day}, {"BonusClaimed", claimed}}});
-        game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-hoursLate * kHour);
-        game.Restart();
-        game.Back();
+        game.RestartOnALaterDay(hoursLate);
         ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
 
         game.Press({"Claim"});
@@ -49,9 +45,7 @@ TEST(DailyBonus, MovesOnADayStartsAgainWhenOneIsMissedAndPaysOnce) {
 
 TEST(DailyBonus, AClaimWhoseTableFailedToLoadPaysNothingAndLeavesTheDayToClaim) {
     TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 2}, {"BonusClaimed", 1}}});
-    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-kHour);
-    game.Restart();
-    game.Back();
+    game.RestartOnALaterDay();
     ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
     const std::string nextClaim = Prefs::GetString(key::kBonusTime);
 

@@ -75,9 +75,7 @@ TEST(QuickMatch, EachSidePickerWrapsRoundItsOwnPool) {
 
 TEST(DailyBonus, TheDaysBeforeTodayShowAsClaimedAndOnlyTodaysCardCanBeClaimed) {
     TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 2}, {"BonusClaimed", 1}}});
-    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-3600);
-    game.Restart();
-    game.Back();
+    game.RestartOnALaterDay();
     ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
 
     using enum RewardHandler::eActivateStatus;
@@ -100,9 +98,7 @@ TEST(DailyBonus, TheDaysBeforeTodayShowAsClaimedAndOnlyTodaysCardCanBeClaimed) {
 TEST(DailyBonus, AQuickDoubleTapOnClaimClaimsOnceAndOpensNothingBehindIt) {
     // The first day's card lies over the home screen's store.
     TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 0}, {"BonusClaimed", 0}}});
-    game->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddSeconds(-3600);
-    game.Restart();
-    game.Back();
+    game.RestartOnALaterDay();
     ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
 
     const Vec2 claim = ui::FindTappable("Claim")->rect.Centre();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/scene_names.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/inspection.h"
 #include "menus/main.h"
 #include "plugins/cipher/crypto_util.h"
@@ -103,6 +104,12 @@ void TestGame::Restart() {
     EXPECT_EQ(Log::FaultCount(), 0);
     session.Restart();
     AwaitFirstScreen();
+}
+
+void TestGame::RestartOnALaterDay(int hoursLate) {
+    (*this)->unbiasedTimerEndTimestamp = Clock::UnbiasedNow().AddHours(-hoursLate);
+    Restart();
+    Back();
 }
 
 bool TestGame::Shows(std::string_view words) const {

@@ -30,6 +30,9 @@ public:
     void Press(std::initializer_list<std::string_view> controls);
     void Back();
     void Restart();
+    // Starts again as on a later day, the daily bonus's timer having run out `hoursLate` hours before, and steps back
+    // once from the screen that the start opens on; the daily bonus should then show.
+    void RestartOnALaterDay(int hoursLate = 1);
 
     bool Shows(std::string_view words) const;
     bool CanPress(std::string_view words) const;
