@@ -10,7 +10,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include "playtest/loopback_listener.h"
 
 namespace wick::test {
 namespace {
@@ -39,7 +42,7 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer(const std::filesystem::pat
 struct LoopbackServer::State {
     std::unique_ptr<httplib::Server> server;
     std::string origin;
-    std::thread listener;
+    std::optional<playtest::LoopbackListener> listener;
 
     std::mutex mutex;
     std::condition_variable stopping;
@@ -72,12 +75,9 @@ LoopbackServer::LoopbackServer(const std::filesystem::path& certificateFile) : s
 }
 
 void LoopbackServer::Start() {
-    httplib::Server& server = *state_->server;
     const auto answer = [this](const auto& request, auto& response) { state_->Answer(request, response); };
-    server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
-    state_->origin += std::string(kHost) + ":" + std::to_string(server.bind_to_any_port(kHost));
-    state_->listener = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();  // a stop before that would be lost
+    state_->listener.emplace(*state_->server, answer);
+    state_->origin += state_->listener->Address();
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -86,8 +86,7 @@ LoopbackServer::~LoopbackServer() {
         state_->stopped = true;
     }
     state_->stopping.notify_all();
-    state_->server->stop();
-    state_->listener.join();
+    state_->listener.reset();
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {

@@ -1,6 +1,7 @@
 #include "playtest/hostile_server.h"
 
 #include "playtest/hostile_replies.h"
+#include "playtest/loopback_listener.h"
 
 #include <httplib.h>
 
@@ -9,8 +10,8 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "engine/base/text.h"
 #include "engine/render/image.h"
@@ -24,7 +25,6 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr const char* kHost = "127.0.0.1";
 constexpr int kServerThreads = 512;           // a silent reply holds one, and a start may open hundreds
 constexpr auto kLongestSilence = 45s;         // then the server hangs up; the game's own time-outs are shorter
 constexpr auto kDripPause = 150ms;            // between two bytes of a dripping reply
@@ -71,8 +71,8 @@ struct HostileServer::State {
     std::uint64_t seed;
     std::map<std::string, std::string> packedFiles;  // by their name in the list of data files
     httplib::Server server;
+    std::optional<LoopbackListener> listener;
     std::string origin;
-    std::thread listener;
 
     std::mutex mutex;
     std::condition_variable stopping;
@@ -447,12 +447,8 @@ HostileServer::HostileServer(int seed, const fs::path& packedDataFiles) : state(
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     };
-    server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port(kHost);
-    if (port <= 0) throw std::runtime_error("no loopback port for the hostile server");
-    state->origin = fmt::format("http://{}:{}", kHost, port);
-    state->listener = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();  // a stop before that would be lost
+    state->listener.emplace(server, answer);
+    state->origin = "http://" + state->listener->Address();
 }
 
 HostileServer::~HostileServer() {
@@ -461,8 +457,7 @@ HostileServer::~HostileServer() {
         state->stopped = true;
     }
     state->stopping.notify_all();
-    state->server.stop();
-    state->listener.join();
+    state->listener.reset();
 }
 
 std::map<std::string, std::string> HostileServer::SettingsFor(int start, Headline headline) {
