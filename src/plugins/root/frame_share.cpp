@@ -1,31 +1,27 @@
 #include "plugins/root/frame_share.h"
 
-#include <chrono>
-
 #include "engine/base/per_run.h"
 #include "engine/scene/time.h"
 
 namespace wick::plugins {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;  // true time: the game's clock may be virtual
-
 struct State {
     int frame = -1;
-    SteadyClock::time_point firstPiece;
+    int pieces = 0;
 };
 
 }  // namespace
 
 bool FrameShare::IsSpent() {
     State& state = PerRun<State>();
-    const SteadyClock::time_point now = SteadyClock::now();
     if (state.frame != Time::FrameCount()) {
         state.frame = Time::FrameCount();
-        state.firstPiece = now;
-        return false;
+        state.pieces = 0;
     }
-    return std::chrono::duration<double, std::milli>(now - state.firstPiece).count() >= kMilliseconds;
+    if (state.pieces >= kPieces) return true;
+    ++state.pieces;
+    return false;
 }
 
 }  // namespace wick::plugins
