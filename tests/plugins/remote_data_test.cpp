@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/texture.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/remote/news_feed.h"
@@ -181,6 +183,48 @@ TEST_F(RemoteData, AHundredThousandVariablesAreReadWhileTheFramesGoOnFromTheServ
         EXPECT_EQ(Coins(), "250");
         EXPECT_EQ(PluginsManager::GetVariableValue("Var099999"), "99999");
     }
+}
+
+TEST_F(RemoteData, ThreeThousandListedFilesWaitForTheRequiredOneThenAreAllKeptByTheirDigests) {
+    constexpr int kFiles = 3000;
+    const auto answer = [&](const std::string& lastDigest) {
+        JsonValue::Array records{JsonValue::Object{
+            {"name", "TeamsData.txt"}, {"cdnUrl", "@/teams"}, {"md5", "teams"}, {"isRequiredOnLaunch", "1"}}};
+        for (int i = 0; i < kFiles; ++i) {
+            records.emplace_back(JsonValue::Object{{"name", fmt::format("Many{}.txt", i)},
+                                                   {"cdnUrl", fmt::format("@/many?{}", i)},
+                                                   {"md5", i + 1 == kFiles ? lastDigest : fmt::format("{}", i)}});
+        }
+        return JsonValue().Set("files", records).Dump();
+    };
+    const auto fetched = [&](std::size_t count) { return engine.StepUntil([&] { return Count("/many") >= count; }); };
+    server.On("/many", Reply::Ok("many"));
+    server.On("/teams", Reply::Error(404));
+    Serve(answer("last"));
+    Start();
+    EXPECT_FALSE(GameBalancingPlugin::IsAllRequiredFilesDownload());
+    EXPECT_EQ(Count("/many"), 0U);
+
+    server.On("/teams", Enciphered("teams"));
+    Start();
+    ASSERT_TRUE(fetched(kFiles));
+    Settle();
+    EXPECT_TRUE(GameBalancingPlugin::IsAllRequiredFilesDownload());
+    EXPECT_EQ(Count("/teams"), 2U);
+    std::set<std::string> asked;
+    for (const ReceivedRequest& request : server.Requests("/many")) asked.insert(request.target);
+    EXPECT_EQ(asked.size(), std::size_t{kFiles});  // each once
+    for (int i = 0; i < kFiles; ++i) {
+        ASSERT_EQ(PluginsManager::GetFileData_Bytes(fmt::format("Many{}.txt", i)), "many") << i;
+    }
+
+    Serve(answer("changed"));
+    Start();
+    ASSERT_TRUE(fetched(kFiles + 1));
+    Settle();
+    EXPECT_EQ(Count("/many"), kFiles + 1U);
+    EXPECT_EQ(server.Requests("/many").back().target, fmt::format("/many?{}", kFiles - 1));
+    EXPECT_EQ(Count("/teams"), 2U);
 }
 
 TEST_F(RemoteData, AHostileAnswerReachesNoFileOfThePlayers) {

@@ -58,6 +58,11 @@ AnswerReading ReadAnswer(ReadingOrder order) {
     }
     if (slot) *slot = std::move(own);
     reading.rest = std::move(order.answer);
+    try {
+        reading.files = GameVariableAPI::ListFilesFromJSON(reading.rest);
+    } catch (const JsonError& failure) {
+        reading.filesFailure = failure.what();  // the main thread says so, and drops the answer
+    }
     return reading;
 }
 

@@ -11,13 +11,21 @@
 
 namespace wick::plugins {
 
-CDNFileInfo::CDNFileInfo(const JsonValue& record)
-    : name(Util::GetStringFromJson(record, KEY_FILE_NAME)),
-      cdnUrl(Util::GetStringFromJson(record, KEY_FILE_CDN_URL)),
-      md5(Util::GetStringFromJson(record, KEY_FILE_MD5)),
-      isEncrypted(Util::JsonMemberIs(record, KEY_IS_ENCRYPTED, "yes")),
-      isRequiredOnLaunch(Util::JsonMemberIs(record, KEY_IS_REQUIRED_ON_LAUNCH, "1")),
-      isCompressed(Util::JsonMemberIs(record, KEY_IS_COMPRESSED, "yes")) {
+ListedFile::ListedFile(const JsonValue& record)
+    : name(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_NAME)),
+      cdnUrl(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_CDN_URL)),
+      md5(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_MD5)),
+      isEncrypted(Util::JsonMemberIs(record, CDNFileInfo::KEY_IS_ENCRYPTED, "yes")),
+      isRequiredOnLaunch(Util::JsonMemberIs(record, CDNFileInfo::KEY_IS_REQUIRED_ON_LAUNCH, "1")),
+      isCompressed(Util::JsonMemberIs(record, CDNFileInfo::KEY_IS_COMPRESSED, "yes")) {}
+
+CDNFileInfo::CDNFileInfo(const ListedFile& listed)
+    : name(listed.name),
+      cdnUrl(listed.cdnUrl),
+      md5(listed.md5),
+      isEncrypted(listed.isEncrypted),
+      isRequiredOnLaunch(listed.isRequiredOnLaunch),
+      isCompressed(listed.isCompressed) {
     UpdateFileInfo();
 }
 

@@ -7,6 +7,15 @@
 
 namespace wick::plugins {
 
+/// What the game-variable answer says of one data file, read apart from the store and the folders, so that it may be
+/// read beside the frames.
+struct ListedFile {
+    explicit ListedFile(const JsonValue& record);
+
+    std::string name, cdnUrl, md5;
+    bool isEncrypted, isRequiredOnLaunch, isCompressed;
+};
+
 /// One data file that the game-variable answer lists. Its digest is an opaque text: nothing is hashed on the device.
 class CDNFileInfo : public std::enable_shared_from_this<CDNFileInfo> {
 public:
@@ -21,7 +30,8 @@ public:
     static constexpr const char* FOLDER_CDN_FILES = "CDN_Files/";
 
     /// Compares the digests at once, which deletes an outdated copy. The name must stay inside the folder.
-    explicit CDNFileInfo(const JsonValue& record);
+    explicit CDNFileInfo(const ListedFile& listed);
+    explicit CDNFileInfo(const JsonValue& record) : CDNFileInfo(ListedFile(record)) {}
 
     /// Stores the plain content, and raises the facade's events.
     Routine DownloadFile_Bytes();

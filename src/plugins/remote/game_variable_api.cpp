@@ -22,19 +22,6 @@ std::shared_ptr<CDNFileInfo> FindListed(const std::string& fileName, const char*
     return *found;
 }
 
-void LogFiles(const FileList& files) {
-    if (!Logs::DebugLogEnabled()) return;  // a list of thousands is long to write out
-    std::string listing;
-    for (const auto& file : files) {
-        listing += fmt::format(
-            "File Name:{}, CDN Url:{}, Server MD5:{}, Local MD5:{}, Should Download: {}\n"
-            ", IsRequiredOnLaunch: {}\n, IsCompressed: {}\n",
-            file->name, file->cdnUrl, file->md5, file->GetLocalMD5(), ToText(file->shouldDownloadFile),
-            ToText(file->isRequiredOnLaunch), ToText(file->isCompressed));
-    }
-    Logs::Log("CDN Files Data:{}", listing);
-}
-
 MaybeText ReadDataFile(const std::string& fileName, const Reader& readDownloaded, const Reader& readPacked) {
     if (!Contains(fileName, ".")) {
         Log::Error("file extension is missing in {}", fileName);
@@ -94,22 +81,44 @@ std::optional<FileList> GameVariableAPI::GetAllRequiredFilesInfo() {
 }
 
 std::optional<FileList> GameVariableAPI::ParseFilesDataFromJSON(const JsonValue& jsonData) {
+    const std::optional<std::vector<ListedFile>> listed = ListFilesFromJSON(jsonData);
+    if (!listed) return std::nullopt;
+    FileList files;
+    for (const ListedFile& file : *listed) files.push_back(std::make_shared<CDNFileInfo>(file));
+    LogFilesData(files);
+    return files;
+}
+
+std::optional<std::vector<ListedFile>> GameVariableAPI::ListFilesFromJSON(const JsonValue& jsonData) {
     const JsonValue& records = jsonData[JsonSchema::KEY_FILES];
     if (!records.IsArray() || !std::ranges::all_of(records.AsArray(), &JsonValue::IsObject)) {
         Logs::Log("No Files Present in Json Response from server");
         return std::nullopt;
     }
-    FileList files;
+    std::vector<ListedFile> files;
+    files.reserve(records.AsArray().size());
     for (const JsonValue& record : records.AsArray()) {
         // The name becomes a path that is deleted, written and read.
         if (StaysInsideFolder(Util::GetStringFromJson(record, CDNFileInfo::KEY_FILE_NAME))) {
-            files.push_back(std::make_shared<CDNFileInfo>(record));
+            files.emplace_back(record);
         } else {
             Log::Warning("Leaving out a data file whose name is not allowed: {}", record.Dump());
         }
     }
-    LogFiles(files);
     return files;
+}
+
+void GameVariableAPI::LogFilesData(const FileList& files) {
+    if (!Logs::DebugLogEnabled()) return;  // a list of thousands is long to write out
+    std::string listing;
+    for (const auto& file : files) {
+        listing += fmt::format(
+            "File Name:{}, CDN Url:{}, Server MD5:{}, Local MD5:{}, Should Download: {}\n"
+            ", IsRequiredOnLaunch: {}\n, IsCompressed: {}\n",
+            file->name, file->cdnUrl, file->md5, file->GetLocalMD5(), ToText(file->shouldDownloadFile),
+            ToText(file->isRequiredOnLaunch), ToText(file->isCompressed));
+    }
+    Logs::Log("CDN Files Data:{}", listing);
 }
 
 void GameVariableAPI::InitializeMD5ForFile() {

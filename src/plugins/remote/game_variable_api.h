@@ -6,6 +6,7 @@ namespace wick::plugins {
 
 class CDNFileInfo;
 class JsonSchema;
+struct ListedFile;
 using FileList = std::vector<std::shared_ptr<CDNFileInfo>>;
 
 /// Fetches the game-variable answer, keeps its enciphered local copy, and serves what it holds.
@@ -53,7 +54,13 @@ public:
     static std::shared_ptr<CDNFileInfo> GetFileInfo(const std::string& fileName);
     static std::optional<FileList> GetAllFilesInfo();
     static std::optional<FileList> GetAllRequiredFilesInfo();
+    /// Compares each listed file's digest with the stored one at once (see CDNFileInfo).
     static std::optional<FileList> ParseFilesDataFromJSON(const JsonValue& jsonData);
+    /// The first half of that, which touches nothing of the run, so that it may be done beside the frames. None when
+    /// the answer lists no files.
+    static std::optional<std::vector<ListedFile>> ListFilesFromJSON(const JsonValue& jsonData);
+    /// With debug logging on, writes out the list.
+    static void LogFilesData(const FileList& files);
     static void InitializeMD5ForFile();
     static void DownloadNonRequiredFiles();
     static Routine IsAnyRequiredFileChangeOnServer(std::string gameId, std::string url,

@@ -5,6 +5,7 @@
 #include "plugins/remote/answer_reading.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/json_schema.h"
+#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/root/vk_main_thread_helper.h"
@@ -95,16 +96,22 @@ bool IsRefusal(const JsonValue& answer) {
            ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS)) != "ok";
 }
 
-// The variables come apart from the rest of the answer, which is small.
-void ReadMembers(JsonSchema& schema, const JsonValue& answer, JsonValue variables) {
+// The variables come apart from the rest of the answer, which is small, and the files after it (TakeFiles).
+void ReadMembers(JsonSchema& schema, AnswerReading& reading) {
+    const JsonValue& answer = reading.rest;
     schema.status = Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS);
     schema.gameVariableVersion = Util::GetFloatFromJson(answer, JsonSchema::KEY_GAME_VARIABLE_VERSION, -1);
     schema.cohortId = Util::GetIntFromJson(answer, JsonSchema::KEY_COHORT_ID, -1);
+    JsonValue& variables = reading.gameVariables;
     if (!variables.IsNull() && !variables.IsObject()) throw JsonError("The variables are no map");
     schema.gameVariables = std::move(variables);
     schema.newsFeedStatus = ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_NEWS_FEED_STATUS)) == "ok";
-    schema.files = GameVariableAPI::ParseFilesDataFromJSON(answer);
+    if (reading.filesFailure) throw JsonError(*reading.filesFailure);
     schema.newsFeedList = GameVariableAPI::ParseNewsFeedsFromJSON(answer);
+}
+
+void TakeFiles(JsonSchema& schema, std::optional<FileList> files) {
+    schema.files = std::move(files);
     if (!schema.files) return;
     for (const auto& file : *schema.files) {
         (file->isRequiredOnLaunch ? schema.requiredFiles : schema.nonRequiredFiles).push_back(file);
@@ -113,11 +120,22 @@ void ReadMembers(JsonSchema& schema, const JsonValue& answer, JsonValue variable
     Logs::Log("NonRequired Files List Size: {}", schema.nonRequiredFiles.size());
 }
 
-// None when a member is of the wrong kind.
+// Comparing a file's digests reads and writes the store and may delete its copy: thousands of them would hold a frame
+// up, so they are made in the frames' shares. Nothing sees the list before it is whole.
+Routine MakeFiles(std::vector<ListedFile> listed, std::shared_ptr<FileList> made) {
+    made->reserve(listed.size());
+    for (const ListedFile& file : listed) {
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        Guarded("a listed data file", [&] { made->push_back(std::make_shared<CDNFileInfo>(file)); });
+    }
+    GameVariableAPI::LogFilesData(*made);
+}
+
+// None when a member is of the wrong kind. The files are not yet taken.
 std::shared_ptr<JsonSchema> Adopt(AnswerReading& reading) {
     auto schema = std::make_shared<JsonSchema>();
     try {
-        ReadMembers(*schema, reading.rest, std::move(reading.gameVariables));
+        ReadMembers(*schema, reading);
     } catch (const JsonError& failure) {
         Logs::LogException(failure);
         return nullptr;
@@ -171,24 +189,35 @@ std::optional<ReadingOrder> StartOrder(Answer answer) {
     return OrderFor(std::move(*answer), std::move(fallback).value_or(JsonValue()), isServerData);
 }
 
-void Install(std::optional<AnswerReading> reading, bool shouldDownloadNewsFeedImages) {
-    auto& schema = GameVariableAPI::jsonSchema();
-    if (reading) {
-        if (auto parsed = Adopt(*reading)) {
-            schema = std::move(parsed);
-            if (reading->copyEnvelope) {
-                VKHostManager::Run(KeepCopyOffFrame(std::move(*reading->copyEnvelope), reading->copyVersion));
+// Each step waits for the next frame when the frame's share is spent, and the callback comes after the last.
+Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shouldDownloadNewsFeedImages) {
+    if (*reading) {
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        std::shared_ptr<JsonSchema> parsed;
+        Guarded("the game variables", [&] { parsed = Adopt(**reading); });
+        if (parsed && (*reading)->files) {
+            const auto made = std::make_shared<FileList>();
+            co_await MakeFiles(std::move(*(*reading)->files), made);
+            TakeFiles(*parsed, std::move(*made));
+        }
+        if (parsed) {
+            GameVariableAPI::jsonSchema() = std::move(parsed);
+            if ((*reading)->copyEnvelope) {
+                VKHostManager::Run(KeepCopyOffFrame(std::move(*(*reading)->copyEnvelope), (*reading)->copyVersion));
             }
         }
-        GameBalancingPlugin::RefreshAllRequiredFilesDownload();
+        Guarded("the game variables", [] { GameBalancingPlugin::RefreshAllRequiredFilesDownload(); });
     }
-    if (schema) {
-        schema->DownloadFiles();
-        schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages);
-    } else {
-        schema = std::make_shared<JsonSchema>();
+    const std::shared_ptr<JsonSchema> schema = GameVariableAPI::jsonSchema();
+    if (!schema) {
+        GameVariableAPI::jsonSchema() = std::make_shared<JsonSchema>();
         Logs::Log("Unable to load Game Variable Data");
+        co_return;
     }
+    if (FrameShare::IsSpent()) co_await NextFrame();
+    Guarded("the game variables", [&] { schema->DownloadFiles(); });
+    if (FrameShare::IsSpent()) co_await NextFrame();
+    Guarded("the game variables", [&] { schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages); });
 }
 
 }  // namespace
@@ -209,14 +238,14 @@ Routine RunStart(std::string gameId, std::string url, bool shouldDownloadNewsFee
 
     const auto order = std::make_shared<std::optional<ReadingOrder>>();
     Guarded("the game variables", [&] { *order = StartOrder(std::move(*answer)); });
-    std::optional<AnswerReading> reading;
+    const auto reading = std::make_shared<std::optional<AnswerReading>>();
     if (*order) {
         auto job = OffFrame::Start<AnswerReading>([order] { return ReadAnswer(std::move(**order)); });
         co_await job.Finished();
         if (!job.Outcome()) Logs::Log("Could not read the game variables: {}", job.Failure());
-        reading = std::move(job.Outcome());
+        *reading = std::move(job.Outcome());
     }
-    Guarded("the game variables", [&] { Install(std::move(reading), shouldDownloadNewsFeedImages); });
+    co_await Install(reading, shouldDownloadNewsFeedImages);
     callback();
 }
 
@@ -262,6 +291,7 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const JsonValue& json
     if (!HasMembers(jsonData[JsonSchema::KEY_GAME_VARIABLES])) fallback = GetLocalJsonData().value_or(JsonValue());
     AnswerReading reading = ReadAnswer(OrderFor(jsonData, std::move(fallback), isServerData));
     auto schema = Adopt(reading);
+    if (schema) TakeFiles(*schema, ParseFilesDataFromJSON(reading.rest));
     if (schema && reading.copyEnvelope) {
         StoreVersionIfKept(Util::WriteFile(fileLocalUpdatedData(), *reading.copyEnvelope, false), reading.copyVersion);
     }

@@ -4,6 +4,7 @@
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/news_feed.h"
+#include "plugins/root/frame_share.h"
 #include "plugins/root/vk_host_manager.h"
 
 namespace wick::plugins {
@@ -27,6 +28,16 @@ MaybeText ReadPacked(const std::string& fileName, MaybeText (*read)(const std::s
     return read(folderDefaultCDNFilesPath + fileName);
 }
 
+// Each start of a transfer asks the pool and wakes it, so thousands at once would hold a frame up: they start in the
+// frames' shares, in the list's order.
+Routine StartInShares(FileList files) {
+    for (const auto& file : files) {
+        if (!file->shouldDownloadFile) continue;
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        VKHostManager::Run(file->DownloadFile_Bytes());
+    }
+}
+
 }  // namespace
 
 JsonSchema::JsonSchema() {
@@ -44,9 +55,7 @@ void JsonSchema::DownloadFiles() const {
 }
 
 void JsonSchema::StartFilesDownload(const FileList& fileList) {
-    for (const auto& file : fileList) {
-        if (file->shouldDownloadFile) VKHostManager::Run(file->DownloadFile_Bytes());
-    }
+    VKHostManager::Run(StartInShares(fileList));
 }
 
 MaybeText JsonSchema::GetLocalFileData(const std::string& fileName, bool isLocalFileEncrypted) {

@@ -24,6 +24,7 @@ public:
 
     /// The required files, or the others when those are all in place.
     void DownloadFiles() const;
+    /// Starts the downloads that are due, in order, as many a frame as its share of time allows.
     static void StartFilesDownload(const FileList& fileList);
     /// The packed copy of a data file: the platform's own, or else the common one.
     static MaybeText GetLocalFileData(const std::string& fileName, bool isLocalFileEncrypted);

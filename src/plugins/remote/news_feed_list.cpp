@@ -1,5 +1,6 @@
 #include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/util/json_helper.h"
 
@@ -52,11 +53,14 @@ void DeleteGarbageNewsFeedData(const NewsFeedList& feeds) {
     }
 }
 
-void UpdateLocalNewsFeedJson(const NewsFeedList& feeds) {
+// The synced write may take long on a busy disk, so it is done beside the frames; the next start reads it.
+Routine UpdateLocalNewsFeedJson(NewsFeedList feeds) {
     Logs::Log("Updating Local News Feed Json");
-    JsonValue::Array records;
-    for (const auto& feed : feeds) records.push_back(feed->serverNewsFeedData);
-    JsonHelper::SerializeObjectToFile(records, newsFeedLocalJsonDataPath());
+    auto records = std::make_shared<JsonValue::Array>();
+    for (const auto& feed : feeds) records->push_back(feed->serverNewsFeedData);
+    auto written = OffFrame::Start<bool>(
+        [records, path = newsFeedLocalJsonDataPath()] { return JsonHelper::SerializeObjectToFile(*records, path); });
+    co_await written.Finished();
 }
 
 Routine PrepareNewsFeedList(bool shouldLoadImagesInMemory, GameBalancingPlugin::OnNewsFeedDownload callback) {
@@ -102,7 +106,7 @@ void JsonSchema::UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages) cons
     }
     ResetChangedFeeds(*newsFeedList);
     DeleteGarbageNewsFeedData(*newsFeedList);
-    UpdateLocalNewsFeedJson(*newsFeedList);
+    VKHostManager::Run(UpdateLocalNewsFeedJson(*newsFeedList));
     if (shouldDownloadNewsFeedImages) GameVariableAPI::DownloadNewsFeedImages(false);
 }
 
