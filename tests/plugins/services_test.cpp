@@ -63,6 +63,26 @@ TEST_F(Prices, AWrappedListIsReadAndAnEmptyOrNamelessOneIsNotSaved) {
     EXPECT_EQ(Refresh(), Names{"Bat"});
 }
 
+TEST_F(Prices, AKeptListBeyondAnAnswersBoundIsNotReadAndThePackedOneServes) {
+    Serve("3", R"({"Items": [{"ItemName": "Bat"}]})");
+    ASSERT_EQ(Refresh(), Names{"Bat"});
+    const struct {
+        const char* name;
+        std::size_t padding;
+        Names names;
+    } cases[] = {
+        {"within", 1000, {"Planted"}},
+        {"beyond", kLargestAnswerBytes / 4 * 3, {"Sample_Small", "Sample_Large"}},
+    };
+    for (const auto& [name, padding, names] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue item = JsonValue::Object{{"ItemName", "Planted"}, {"Extra_1", std::string(padding, 'x')}};
+        const MaybeText kept = CryptoUtil::EncryptData(JsonValue().Set("Planted", item).Dump());
+        ASSERT_TRUE(kept && WriteFileSafely(PluginFolder() / "item_data.bin", *kept));
+        EXPECT_EQ(Refresh(), names);
+    }
+}
+
 class NewsFeeds : public Library {
 protected:
     NewsFeeds() { Start(); }
