@@ -180,6 +180,30 @@ TEST_F(Transfers, AKeptCopyOfTheVariablesBeyondAnAnswersBoundIsNotReadAndThePack
     EXPECT_TRUE(GameVariableAPI::UpdateLocalUpdatedJson(copyOf(1000)));
 }
 
+TEST_F(Transfers, AKeptListOfNewsItemsBeyondAnAnswersBoundIsNotRead) {
+    server.On("/variables", Enciphered(R"({"newsFeeds": [{"feedId": 8, "feedName": "first", "feedVersion": "2"}]})"));
+    const std::filesystem::path picture = PluginFolder() / "News_Feeds_Images/8/en/banner.png";
+    // A kept item of another version loses its pictures.
+    const struct {
+        const char* name;
+        std::size_t padding;
+        bool kept;
+    } cases[] = {
+        {"within", 1000, false},
+        {"beyond", kLargestAnswerBytes, true},
+    };
+    for (const auto& [name, padding, kept] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue item =
+            JsonValue::Object{{"feedId", 8}, {"feedName", std::string(padding, 'x')}, {"feedVersion", "1"}};
+        ASSERT_TRUE(
+            WriteFileSafely(PluginFolder() / "updated_news_feed_data.txt", JsonValue(JsonValue::Array{item}).Dump()));
+        ASSERT_TRUE(WriteFileSafely(picture, render::EncodePng(render::Image(4, 4))));
+        Start();
+        EXPECT_EQ(std::filesystem::exists(picture), kept);
+    }
+}
+
 TEST_F(Transfers, ACachedPictureBeyondTheBoundOfADownloadIsNotRead) {
     Start();
     const std::string picture = render::EncodePng(render::Image(4, 4));
