@@ -259,6 +259,26 @@ TEST_F(RemoteData, TheServerCanBeAskedWhetherARequiredFileHasChanged) {
     EXPECT_TRUE(hasChanged());
 }
 
+TEST_F(RemoteData, AskingWhetherARequiredFileHasChangedReadsALongAnswerWhileTheFramesGoOn) {
+    JsonValue::Object variables;
+    for (int i = 0; i < 100'000; ++i) variables.emplace_back(fmt::format("Var{:06}", i), i);
+    const JsonValue files = JsonValue::Array{JsonValue::Object{
+        {"name", "a.txt"}, {"cdnUrl", server.Url("/a")}, {"md5", "DIGEST"}, {"isRequiredOnLaunch", "1"}}};
+    const auto serve = [&](const char* digest) {
+        JsonValue answer = JsonValue().Set("status", "ok").Set("gameVariables", variables).Set("files", files);
+        Serve(ReplaceAll(answer.Dump(), "DIGEST", digest));
+    };
+    server.On("/a", Reply::Ok("a"));
+    serve("first");
+    Start();
+    ASSERT_TRUE(engine.StepUntil([] { return !OffFrame::Busy(); }));  // what the start kept is written
+    serve("changed");
+    int framesWhileReading = 0;
+    eachFrame = [&] { framesWhileReading += OffFrame::Busy() ? 1 : 0; };
+    EXPECT_TRUE(Answer<bool>(GameBalancingPlugin::IsAnyRequiredFileChangeOnServer));
+    EXPECT_GT(framesWhileReading, 0);
+}
+
 TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersion) {
     const std::string answer = R"({"newsFeeds": [
         {"feedId": 7, "position": 2, "feedName": "second", "language": "../..", "urlBanner": "@/p.png", "urlThumbnail": "@/p.png"},

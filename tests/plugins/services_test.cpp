@@ -1,3 +1,5 @@
+#include "plugins/network/download_limits.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/services/leaderboard/leaderboard_manager.h"
 #include "plugins/services/news_feed/news_feed_manager.h"
 #include "plugins/services/pricing/pricing_tool.h"
@@ -61,6 +63,26 @@ TEST_F(Prices, AWrappedListIsReadAndAnEmptyOrNamelessOneIsNotSaved) {
     EXPECT_EQ(Refresh(), Names{"Bat"});
 }
 
+TEST_F(Prices, AKeptListBeyondAnAnswersBoundIsNotReadAndThePackedOneServes) {
+    Serve("3", R"({"Items": [{"ItemName": "Bat"}]})");
+    ASSERT_EQ(Refresh(), Names{"Bat"});
+    const struct {
+        const char* name;
+        std::size_t padding;
+        Names names;
+    } cases[] = {
+        {"within", 1000, {"Planted"}},
+        {"beyond", kLargestAnswerBytes / 4 * 3, {"Sample_Small", "Sample_Large"}},
+    };
+    for (const auto& [name, padding, names] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue item = JsonValue::Object{{"ItemName", "Planted"}, {"Extra_1", std::string(padding, 'x')}};
+        const MaybeText kept = CryptoUtil::EncryptData(JsonValue().Set("Planted", item).Dump());
+        ASSERT_TRUE(kept && WriteFileSafely(PluginFolder() / "item_data.bin", *kept));
+        EXPECT_EQ(Refresh(), names);
+    }
+}
+
 class NewsFeeds : public Library {
 protected:
     NewsFeeds() { Start(); }
@@ -93,6 +115,48 @@ TEST_F(NewsFeeds, AReplyIsMergedIntoTheStoredListWhichNoFailureLoses) {
     EXPECT_TRUE(Contains(LastBody("/feeds"), R"("newsFeedsOnDevice":{"3":"c","2":"b","1":"a"})"));
     EXPECT_EQ(Count("/banner"), 1U);
     EXPECT_EQ(Count("/later"), 0U);
+}
+
+TEST_F(NewsFeeds, ALongReplyIsReadWhileTheFramesGoOn) {
+    constexpr int kFeeds = 20'000;  // some 1.5 MB of list, near what a reply may inflate to
+    JsonValue::Array feeds;
+    for (int id = 0; id < kFeeds; ++id) {
+        feeds.push_back(JsonValue::Object{{"feedId", id},
+                                          {"position", kFeeds - id},
+                                          {"feedName", fmt::format("feed{:05}", id)},
+                                          {"isConditional", true}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    ASSERT_TRUE(engine.StepUntil([] { return !OffFrame::Busy(); }));  // what the start kept is written
+    int framesWhileReading = 0;
+    eachFrame = [&] { framesWhileReading += OffFrame::Busy() ? 1 : 0; };
+    const std::optional<Names> names = Refresh();
+    EXPECT_GT(framesWhileReading, 0);
+    ASSERT_TRUE(names);
+    ASSERT_EQ(names->size(), std::size_t{kFeeds});
+    EXPECT_EQ(names->front(), "feed19999");
+    EXPECT_EQ(names->back(), "feed00000");
+}
+
+TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
+    Serve(R"({"newsFeeds": []})");
+    const struct {
+        const char* name;
+        std::size_t padding;
+        const char* onDevice;
+    } cases[] = {
+        {"within", 1000, R"("newsFeedsOnDevice":{"1":"a"})"},
+        {"beyond", kLargestAnswerBytes, R"("newsFeedsOnDevice":{})"},
+    };
+    for (const auto& [name, padding, onDevice] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue feed =
+            JsonValue::Object{{"feedId", 1}, {"feedVersion", "a"}, {"feedName", std::string(padding, 'x')}};
+        ASSERT_TRUE(WriteFileSafely(NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt",
+                                    JsonValue(JsonValue::Array{feed}).Dump()));
+        Refresh();
+        EXPECT_TRUE(Contains(LastBody("/feeds"), onDevice));
+    }
 }
 
 class Leaderboards : public Library {

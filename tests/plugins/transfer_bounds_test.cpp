@@ -152,6 +152,58 @@ TEST_F(Transfers, ACopyInTheDataFolderBeyondItsBoundIsNotReadAndThePackedOneServ
     EXPECT_EQ(PluginsManager::GetFileData("TeamsData.txt"), JsonSchema::GetLocalFileData("TeamsData.txt", false));
 }
 
+TEST_F(Transfers, AKeptCopyOfTheVariablesBeyondAnAnswersBoundIsNotReadAndThePackedOnesServe) {
+    Start({{"reachable", "false"}});
+    const MaybeText packed = PluginsManager::GetVariableValue("FreeCoins");
+    // Enciphered and in Base64, the copy takes four bytes for every three of the text.
+    const struct {
+        const char* name;
+        std::size_t padding;
+        MaybeText coins;
+    } cases[] = {
+        {"within", 1000, "777"},
+        {"beyond", kLargestAnswerBytes / 4 * 3, packed},
+    };
+    for (const auto& [name, padding, coins] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue variables = JsonValue::Object{{"FreeCoins", 777}, {"Padding", std::string(padding, 'x')}};
+        const MaybeText copy = CryptoUtil::EncryptData(JsonValue().Set("gameVariables", variables).Dump());
+        ASSERT_TRUE(copy && WriteFileSafely(PluginFolder() / "GameVariable_JSON.bin", *copy));
+        Start({{"reachable", "false"}});
+        EXPECT_EQ(PluginsManager::GetVariableValue("FreeCoins"), coins);
+    }
+    // Nor is a copy written that could not be read back.
+    const auto copyOf = [](std::size_t padding) {
+        return JsonValue().Set("gameVariables", JsonValue::Object{{"Padding", std::string(padding, 'x')}});
+    };
+    EXPECT_FALSE(GameVariableAPI::UpdateLocalUpdatedJson(copyOf(kLargestAnswerBytes / 4 * 3)));
+    EXPECT_TRUE(GameVariableAPI::UpdateLocalUpdatedJson(copyOf(1000)));
+}
+
+TEST_F(Transfers, AKeptListOfNewsItemsBeyondAnAnswersBoundIsNotRead) {
+    server.On("/variables", Enciphered(R"({"newsFeeds": [{"feedId": 8, "feedName": "first", "feedVersion": "2"}]})"));
+    const std::filesystem::path picture = PluginFolder() / "News_Feeds_Images/8/en/banner.png";
+    // A kept item of another version loses its pictures.
+    const struct {
+        const char* name;
+        std::size_t padding;
+        bool kept;
+    } cases[] = {
+        {"within", 1000, false},
+        {"beyond", kLargestAnswerBytes, true},
+    };
+    for (const auto& [name, padding, kept] : cases) {
+        SCOPED_TRACE(name);
+        const JsonValue item =
+            JsonValue::Object{{"feedId", 8}, {"feedName", std::string(padding, 'x')}, {"feedVersion", "1"}};
+        ASSERT_TRUE(
+            WriteFileSafely(PluginFolder() / "updated_news_feed_data.txt", JsonValue(JsonValue::Array{item}).Dump()));
+        ASSERT_TRUE(WriteFileSafely(picture, render::EncodePng(render::Image(4, 4))));
+        Start();
+        EXPECT_EQ(std::filesystem::exists(picture), kept);
+    }
+}
+
 TEST_F(Transfers, ACachedPictureBeyondTheBoundOfADownloadIsNotRead) {
     Start();
     const std::string picture = render::EncodePng(render::Image(4, 4));

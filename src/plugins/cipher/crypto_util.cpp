@@ -44,12 +44,13 @@ MaybeText CryptoUtil::DecryptData(const std::string& encryptedData, const KeyPai
     }
 }
 
-MaybeText CryptoUtil::DecryptDataFromFile(const std::string& filePath, const std::string& logPrefix) {
+MaybeText CryptoUtil::DecryptDataFromFile(const std::string& filePath, const std::string& logPrefix,
+                                          std::size_t largest) {
     if (filePath.empty()) {
         Logs::Log("{}filePath is empty", logPrefix);
         return std::nullopt;
     }
-    const MaybeText stored = Util::ReadFile(filePath);
+    const MaybeText stored = Util::ReadFile(filePath, largest);
     if (IsEmpty(stored)) {
         Logs::Log("{}unable to read file from path: {}", logPrefix, filePath);
         return std::nullopt;

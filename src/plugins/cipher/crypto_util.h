@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "plugins/cipher/codecs.h"
@@ -19,7 +20,9 @@ public:
     static MaybeText DecryptData(const MaybeText& encryptedData);
     static MaybeText DecryptData(const std::string& encryptedData, const KeyPair& pair,
                                  PaddingMode paddingMode = PaddingMode::PKCS7);
-    static MaybeText DecryptDataFromFile(const std::string& filePath, const std::string& logPrefix);
+    /// None, logged, for a file of more than `largest` bytes.
+    static MaybeText DecryptDataFromFile(const std::string& filePath, const std::string& logPrefix,
+                                         std::size_t largest);
 
     /// Without the Base64 layer.
     static MaybeText EncryptBytes(const std::string& plainData, const KeyPair& pair = LibraryPair(),

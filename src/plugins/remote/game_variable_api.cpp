@@ -5,6 +5,7 @@
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/remote/cdn_file_info.h"
 #include "plugins/remote/json_schema.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/util/json_helper.h"
 
 namespace wick::plugins {
@@ -13,6 +14,14 @@ namespace {
 constexpr const char* kNotInitialized = "Game Variable API has been not Initialized";
 
 using Reader = std::function<MaybeText(const std::string&)>;
+
+// Any thread. The answer, when it is a map whose status is ok in any letter case.
+std::optional<JsonValue> OpenIfOk(const MaybeText& envelope, const KeyPair& pair) {
+    std::optional<JsonValue> answer =
+        JsonHelper::DeserializeMap(IsEmpty(envelope) ? std::nullopt : CryptoUtil::DecryptData(*envelope, pair));
+    if (answer && EqualsIgnoreCase(Util::GetStringFromJson(*answer, "status"), "ok")) return answer;
+    return std::nullopt;
+}
 
 std::shared_ptr<CDNFileInfo> FindListed(const std::string& fileName, const char* logEnding = "") {
     const FileList files = GameVariableAPI::GetAllFilesInfo().value_or(FileList());
@@ -159,9 +168,16 @@ Routine GameVariableAPI::IsAnyRequiredFileChangeOnServer(
         co_await Fetch({.url = url}, response);
         Logs::Log("IsAnyRequiredFileChangeOnServer()->>isError: {}, ErrorString: {}", ToText(response.Failed()),
                   response.error);
-        // Building the records moves the stored digests, and deletes the copies that are outdated.
-        const MaybeText answer = CryptoUtil::DecryptData(BodyOf(response));
-        if (JsonHelper::IsStatusOk(answer)) files = ParseFilesDataFromJSON(JsonValue::Parse(*answer)).value_or(files);
+        // A long answer takes long enough to decipher and parse to be felt, so that is done beside the frames. Building
+        // the records moves the stored digests, and deletes the copies that are outdated, so it is done here.
+        auto opened = OffFrame::Start<std::optional<JsonValue>>(
+            [body = std::make_shared<const MaybeText>(BodyOf(response)), pair = CryptoUtil::LibraryPair()] {
+                return OpenIfOk(*body, pair);
+            });
+        co_await opened.Finished();
+        if (const auto& answer = opened.Outcome(); answer && *answer) {
+            files = ParseFilesDataFromJSON(**answer).value_or(files);
+        }
     }
     const bool changed = std::ranges::any_of(
         files, [](const auto& file) { return file->isRequiredOnLaunch && file->isFileChangedOnServer; });

@@ -1,4 +1,5 @@
 #include "plugins/cipher/crypto_util.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/prefs/vk_player_pref.h"
@@ -26,6 +27,19 @@ struct State {
 
 std::string fileLocalUpdatedData() {
     return Util::CombinePersistancePath("GameVariable_JSON.bin");
+}
+
+// Any thread. The copy is an answer printed again, so one beyond an answer's bound was planted or damaged.
+MaybeText ReadCopy(const std::string& path) {
+    return Util::ReadFile(path, kLargestAnswerBytes);
+}
+
+// Any thread. A copy that could not be read back is not kept, so that the start after it asks for the answer again.
+bool KeepCopy(const std::string& path, const std::string& envelope) {
+    if (envelope.size() <= kLargestAnswerBytes) return Util::WriteFile(path, envelope, false);
+    Log::Warning("The copy of the game variables holds {} bytes, more than {}, so it is not kept", envelope.size(),
+                 kLargestAnswerBytes);
+    return false;
 }
 
 const char* pathDefaultData() {
@@ -73,8 +87,7 @@ Routine OpenOffFrame(std::function<MaybeText()> envelope, std::string dumpName, 
 Routine ReadLocalCopyOffFrame() {
     if (HasMembers(PerRun<State>().localJsonData)) co_return;
     const auto opened = std::make_shared<Answer>();
-    co_await OpenOffFrame([path = fileLocalUpdatedData()] { return Util::ReadFile(path); }, "GVLocalUpdatedData",
-                          opened);
+    co_await OpenOffFrame([path = fileLocalUpdatedData()] { return ReadCopy(path); }, "GVLocalUpdatedData", opened);
     State& state = PerRun<State>();
     state.localJsonData = std::move(*opened);
     state.isLocalCopyRead = true;
@@ -85,7 +98,7 @@ Answer& LocalCopy() {
     Logs::Log("Reading local Updated data");
     State& state = PerRun<State>();
     if (!HasMembers(state.localJsonData) && !std::exchange(state.isLocalCopyRead, false)) {
-        state.localJsonData = Open(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
+        state.localJsonData = Open(ReadCopy(fileLocalUpdatedData()), "GVLocalUpdatedData");
     }
     return state.localJsonData;
 }
@@ -154,9 +167,8 @@ void StoreVersionIfKept(bool isKept, float version) {
 }
 
 Routine KeepCopyOffFrame(std::string envelope, float version) {
-    auto written =
-        OffFrame::Start<bool>([envelope = std::make_shared<std::string>(std::move(envelope)),
-                               path = fileLocalUpdatedData()] { return Util::WriteFile(path, *envelope, false); });
+    auto written = OffFrame::Start<bool>([envelope = std::make_shared<std::string>(std::move(envelope)),
+                                          path = fileLocalUpdatedData()] { return KeepCopy(path, *envelope); });
     co_await written.Finished();
     StoreVersionIfKept(written.Outcome().value_or(false), version);
 }
@@ -293,7 +305,7 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const JsonValue& json
     auto schema = Adopt(reading);
     if (schema) TakeFiles(*schema, ParseFilesDataFromJSON(reading.rest));
     if (schema && reading.copyEnvelope) {
-        StoreVersionIfKept(Util::WriteFile(fileLocalUpdatedData(), *reading.copyEnvelope, false), reading.copyVersion);
+        StoreVersionIfKept(KeepCopy(fileLocalUpdatedData(), *reading.copyEnvelope), reading.copyVersion);
     }
     return schema;
 }
@@ -317,7 +329,7 @@ Answer GameVariableAPI::GetLocalDefaultData() {
 
 bool GameVariableAPI::UpdateLocalUpdatedJson(const JsonValue& jsonData) {
     const MaybeText envelope = CryptoUtil::EncryptData(jsonData.Dump());
-    if (envelope) return Util::WriteFile(fileLocalUpdatedData(), *envelope, false);
+    if (envelope) return KeepCopy(fileLocalUpdatedData(), *envelope);
     Logs::Log("Unable To save Updated Server Json");
     return false;
 }

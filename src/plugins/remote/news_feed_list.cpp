@@ -1,3 +1,4 @@
+#include "plugins/network/download_limits.h"
 #include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
 #include "plugins/root/off_frame.h"
@@ -16,8 +17,10 @@ NewsFeedList CurrentFeeds() {
     return schema && schema->newsFeedList ? *schema->newsFeedList : NewsFeedList();
 }
 
+// The list is the answer's own, printed again, so one past an answer's bound was planted or damaged.
 std::vector<NewsFeed> GetLocalUpdatedNewsFeedList() {
-    const auto records = JsonHelper::DeserializeObjectFromFile<JsonValue::Array>(newsFeedLocalJsonDataPath());
+    const auto records = JsonHelper::DeserializeObject<JsonValue::Array>(
+        Util::ReadFile(newsFeedLocalJsonDataPath(), kLargestAnswerBytes));
     return records ? std::vector<NewsFeed>(records->begin(), records->end()) : std::vector<NewsFeed>();
 }
 

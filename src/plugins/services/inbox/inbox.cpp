@@ -1,6 +1,7 @@
 #include "plugins/services/inbox/inbox.h"
 
 #include "plugins/cipher/crypto_util.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/network/timer.h"
 #include "plugins/platform/device_info_manager.h"
@@ -30,9 +31,12 @@ std::string filePathLocalInbox() {
     return Util::CombinePersistancePath("InboxSystem/LocalDeveloperRelatedData.vk");
 }
 
+// What is stored is a reply printed again, or the rewards that replies brought.
 template <class T>
 T ReadStored(const std::string& path) {
-    return JsonHelper::DeserializeObject<T>(CryptoUtil::DecryptDataFromFile(path, "InboxSystem->>")).value_or(T());
+    return JsonHelper::DeserializeObject<T>(
+               CryptoUtil::DecryptDataFromFile(path, "InboxSystem->>", kLargestAnswerBytes))
+        .value_or(T());
 }
 
 bool Store(const std::string& json, const std::string& path) {

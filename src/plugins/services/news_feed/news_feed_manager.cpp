@@ -1,10 +1,15 @@
 #include "plugins/services/news_feed/news_feed_manager.h"
 
+#include <unordered_map>
+
 #include "plugins/cipher/crypto_util.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_host_manager.h"
+#include "plugins/root/vk_main_thread_helper.h"
 #include "plugins/util/json_helper.h"
 
 namespace wick::plugins::newsfeed {
@@ -32,31 +37,63 @@ std::string ListPath() {
     return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
 }
 
+// Any thread. The list is what the replies held, printed again, so one past an answer's bound was planted or damaged.
+std::optional<Feeds> ReadStoredList(const std::string& path) {
+    if (Util::IsFileExist(path)) return JsonHelper::DeserializeObject<Feeds>(Util::ReadFile(path, kLargestAnswerBytes));
+    std::error_code countsAsMissing;
+    if (std::filesystem::exists(path, countsAsMissing)) {
+        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>Llocal Json Data is Null or empty: ");
+    } else {
+        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>File Not Exist, path: {}", path);
+    }
+    return std::nullopt;
+}
+
 std::string GetPostDataSendToServer(const Feeds& stored) {
-    JsonValue versions = JsonValue::Object();
-    for (const NewsFeed& feed : stored) versions.Set(ToText(feed.feedId), ToJson(feed.feedVersion));
+    // A later feed of the same id gives its version in the first one's place, as setting each in turn would, though in
+    // linear time: the list may hold many thousands.
+    JsonValue::Object versions;
+    std::unordered_map<int, std::size_t> placeOf;
+    for (const NewsFeed& feed : stored) {
+        const auto [place, isNew] = placeOf.try_emplace(feed.feedId, versions.size());
+        if (isNew) {
+            versions.emplace_back(ToText(feed.feedId), ToJson(feed.feedVersion));
+        } else {
+            versions[place->second].second = ToJson(feed.feedVersion);
+        }
+    }
     return JsonValue(JsonValue::Object{
                          {"gameId", ProjectManager::Current().GameId()},
                          {"deviceId", ToJson(DeviceInfoManager::GetDeviceUniqueIdentifier())},
                          {"language", DeviceInfoManager::GetLanguage()},
-                         {"newsFeedsOnDevice", versions},
+                         {"newsFeedsOnDevice", std::move(versions)},
                          {"newsfeedIds", nullptr},
                      })
         .Dump();
 }
 
-std::optional<ServerResponse> Decode(const MaybeText& reply) {
+// The reply as it is shown in the log, which would otherwise take megabytes of a reply that could not be read.
+std::string Excerpt(const std::string& reply) {
+    constexpr std::size_t kShown = 256;
+    return reply.size() <= kShown ? reply : fmt::format("{}... ({} bytes)", reply.substr(0, kShown), reply.size());
+}
+
+// Any thread. The dump is written on the main thread.
+std::optional<ServerResponse> Decode(const MaybeText& reply, const KeyPair& pair) {
     if (IsEmpty(reply)) {
         Logs::Log("{}ServerData is Null or Empty: ", kRefreshLog);
         return std::nullopt;
     }
     try {
-        const MaybeText json = Util::DecompressBytes(CryptoUtil::DecryptBytes(codec::FromBase64(*reply)));
+        const MaybeText json = Util::DecompressBytes(CryptoUtil::DecryptBytes(codec::FromBase64(*reply), pair));
         if (IsEmpty(json)) throw std::runtime_error("nothing came of it");
-        Logs::SaveServerResponse("NewsFeedServerResponse.txt", *json);
+        if (Logs::DebugLogEnabled()) {
+            VKMainThreadHelper::ExecuteActionOnMainThread(
+                [json] { Logs::SaveServerResponse("NewsFeedServerResponse.txt", *json); });
+        }
         return JsonHelper::DeserializeObject<ServerResponse>(json).value_or(ServerResponse());
     } catch (const std::runtime_error& failure) {
-        Logs::Log("{}Error in Decrypting server response: {} ({})", kRefreshLog, *reply, failure.what());
+        Logs::Log("{}Error in Decrypting server response: {} ({})", kRefreshLog, Excerpt(*reply), failure.what());
         return std::nullopt;
     }
 }
@@ -75,13 +112,24 @@ Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
     return merged;
 }
 
+// Any thread: the stored list brought up to date by the reply, or none when the reply cannot be read.
+std::optional<Feeds> UpdatedList(const MaybeText& reply, const KeyPair& pair, Feeds stored) {
+    const std::optional<ServerResponse> response = Decode(reply, pair);
+    if (!response) return std::nullopt;
+    RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
+    return MergeNewsFeedData(response->newsFeeds, stored);
+}
+
 void DownloadImagesForNewsFeeds(const Feeds& feeds) {
     for (const NewsFeed& feed : feeds) {
         if (!feed.isConditional) feed.DownloadImages();
     }
 }
 
-Routine ReadServerNewsFeedData(Feeds stored, NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
+Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
+    auto read = OffFrame::Start<Feeds>([path = ListPath()] { return ReadStoredList(path).value_or(Feeds()); });
+    co_await read.Finished();
+    Feeds stored = std::move(read.Outcome()).value_or(Feeds());
     const net::Request request =
         JsonPostRequest(ProjectManager::Current().newsFeedPluginUrl, GetPostDataSendToServer(stored));
     Logs::Log("{}Url: {}, DataToSend: {}", kRequestLog, request.url, request.body);
@@ -91,11 +139,18 @@ Routine ReadServerNewsFeedData(Feeds stored, NewsFeedManager::OnNewsFeedUpdatePr
     Logs::Log("{}Time taken for Server Response(In Millis): {}", kRequestLog, stopwatch.ElapsedMillis());
     Logs::Log("{}isError: {}, ErrorMessage: {}", kRequestLog, ToText(reply.Failed()), reply.error);
 
-    if (const auto response = Decode(BodyOf(reply))) {
-        RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
-        const Feeds& feeds = PerRun<State>().finalList.emplace(MergeNewsFeedData(response->newsFeeds, stored));
+    // A reply within the answer's bound takes long enough to decipher and parse to be felt, so it is read beside the
+    // frames.
+    auto updated = OffFrame::Start<std::optional<Feeds>>(
+        [body = std::make_shared<const MaybeText>(reply.Failed() ? std::nullopt : MaybeText(std::move(reply.body))),
+         stored = std::make_shared<const Feeds>(std::move(stored)),
+         pair = CryptoUtil::LibraryPair()] { return UpdatedList(*body, pair, *stored); });
+    co_await updated.Finished();
+    if (!updated.Outcome()) Logs::Log("{}Could not read the reply: {}", kRefreshLog, updated.Failure());
+    if (std::optional<Feeds> feeds = std::move(updated.Outcome()).value_or(std::nullopt)) {
+        const Feeds& kept = PerRun<State>().finalList.emplace(std::move(*feeds));
         NewsFeedManager::SaveNewsFeedDataToLocalStorage();
-        DownloadImagesForNewsFeeds(feeds);
+        DownloadImagesForNewsFeeds(kept);
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }
@@ -103,7 +158,7 @@ Routine ReadServerNewsFeedData(Feeds stored, NewsFeedManager::OnNewsFeedUpdatePr
 }  // namespace
 
 void NewsFeedManager::GetUpdatedNewsFeedList(OnNewsFeedUpdateProcessComplete callback) {
-    VKHostManager::Run(ReadServerNewsFeedData(GetLocalSavedNewsFeeds().value_or(Feeds()), std::move(callback)));
+    VKHostManager::Run(ReadServerNewsFeedData(std::move(callback)));
 }
 
 std::optional<Feeds> NewsFeedManager::GetNewsFeedList() {
@@ -122,14 +177,7 @@ void NewsFeedManager::DeleteNewsFeedImages() {
 }
 
 std::optional<Feeds> NewsFeedManager::GetLocalSavedNewsFeeds() {
-    if (Util::IsFileExist(ListPath())) return JsonHelper::DeserializeObjectFromFile<Feeds>(ListPath());
-    std::error_code countsAsMissing;
-    if (std::filesystem::exists(ListPath(), countsAsMissing)) {
-        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>Llocal Json Data is Null or empty: ");
-    } else {
-        Logs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>File Not Exist, path: {}", ListPath());
-    }
-    return std::nullopt;
+    return ReadStoredList(ListPath());
 }
 
 void NewsFeedManager::SaveNewsFeedDataToLocalStorage() {

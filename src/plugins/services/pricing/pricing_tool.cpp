@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "plugins/cipher/crypto_util.h"
+#include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/prefs/vk_player_pref.h"
@@ -119,7 +120,7 @@ bool SaveServerPricingDataToStorage(const ItemCollection& list, const std::strin
 PriceList GetLocalItemCollection(const Refresh& refresh) {
     constexpr const char* kLog = "PricingTool.GetLocalItemCollection()->>";
     Logs::Log("{}Reading updated saved Pricing Data from Local", kLog);
-    const MaybeText json = CryptoUtil::DecryptDataFromFile(refresh.pathUpdatedPricingData, kLog);
+    const MaybeText json = CryptoUtil::DecryptDataFromFile(refresh.pathUpdatedPricingData, kLog, kLargestAnswerBytes);
     if (json) Dump("Pricing_Updated_Local_Data", *json);
     if (auto items = JsonHelper::DeserializeObject<OrderedMap<Item>>(json)) {
         return std::make_shared<ItemCollection>(*std::move(items));
