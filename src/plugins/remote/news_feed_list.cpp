@@ -1,3 +1,6 @@
+#include <unordered_map>
+#include <unordered_set>
+
 #include "plugins/network/download_limits.h"
 #include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
@@ -34,9 +37,14 @@ void DeleteNewsFeedData(int id) {
 void ResetChangedFeeds(const NewsFeedList& feeds) {
     const std::vector<NewsFeed> previous = GetLocalUpdatedNewsFeedList();
     Logs::Log(previous.empty() ? "Local News Feed List is Empty" : "Start Checking For News Feed updates");
+    // The first previous feed of each id, found in linear time: a list may hold many thousands.
+    std::unordered_map<int, const NewsFeed*> firstOf;
+    for (const NewsFeed& feed : previous) firstOf.try_emplace(feed.id, &feed);
     for (const auto& feed : feeds) {
-        const auto old = std::ranges::find(previous, feed->id, &NewsFeed::id);
-        if (old == previous.end() || (old->version == feed->version && old->language == feed->language)) continue;
+        const auto found = firstOf.find(feed->id);
+        if (found == firstOf.end()) continue;
+        const NewsFeed* old = found->second;
+        if (old->version == feed->version && old->language == feed->language) continue;
         Logs::Log(" Updating new Images for News Feed: {} Language: {}", feed->ToString(), feed->language);
         DeleteNewsFeedData(feed->id);
         feed->DeleteStoredIsNewFlagValue();
@@ -48,9 +56,11 @@ void ResetChangedFeeds(const NewsFeedList& feeds) {
 void DeleteGarbageNewsFeedData(const NewsFeedList& feeds) {
     const auto folders = Util::SearchDirectoriesAtPath(NewsFeed::ImagesFolder(), "*", SearchOption::TopDirectoryOnly);
     if (!folders) return;
+    std::unordered_set<int> listed;
+    for (const auto& feed : feeds) listed.insert(feed->id);
     for (const std::filesystem::path folder : *folders) {
         const auto id = ParseInt(folder.filename().string());
-        if (!id || std::ranges::count(feeds, *id, &NewsFeed::id) > 0) continue;
+        if (!id || listed.contains(*id)) continue;
         Logs::Log("Deleting data for {}", folder.string());
         Util::DeleteDirectory(folder, true);
     }
