@@ -93,7 +93,12 @@ std::optional<FileList> GameVariableAPI::ParseFilesDataFromJSON(const JsonValue&
     const std::optional<std::vector<ListedFile>> listed = ListFilesFromJSON(jsonData);
     if (!listed) return std::nullopt;
     FileList files;
-    for (const ListedFile& file : *listed) files.push_back(std::make_shared<CDNFileInfo>(file));
+    try {
+        for (const ListedFile& file : *listed) files.push_back(std::make_shared<CDNFileInfo>(file));
+    } catch (const std::exception& failure) {
+        Log::Fault(fmt::format("a listed data file: {}", failure.what()));
+        return std::nullopt;
+    }
     LogFilesData(files);
     return files;
 }

@@ -109,7 +109,7 @@ bool IsRefusal(const JsonValue& answer) {
            ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS)) != "ok";
 }
 
-// The variables come apart from the rest of the answer, which is small, and the files after it (TakeFiles).
+// The variables come apart from the rest of the answer, which is small, and the files and the news items after it.
 void ReadMembers(JsonSchema& schema, AnswerReading& reading) {
     const JsonValue& answer = reading.rest;
     schema.status = Util::GetStringFromJson(answer, JsonSchema::KEY_STATUS);
@@ -120,7 +120,6 @@ void ReadMembers(JsonSchema& schema, AnswerReading& reading) {
     schema.gameVariables = std::move(variables);
     schema.newsFeedStatus = ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_NEWS_FEED_STATUS)) == "ok";
     if (reading.filesFailure) throw JsonError(*reading.filesFailure);
-    schema.newsFeedList = GameVariableAPI::ParseNewsFeedsFromJSON(answer);
 }
 
 void TakeFiles(JsonSchema& schema, std::optional<FileList> files) {
@@ -134,14 +133,22 @@ void TakeFiles(JsonSchema& schema, std::optional<FileList> files) {
 }
 
 // Comparing a file's digests reads and writes the store and may delete its copy: thousands of them would hold a frame
-// up, so they are made in the frames' shares. Nothing sees the list before it is whole.
-Routine MakeFiles(std::vector<ListedFile> listed, std::shared_ptr<FileList> made) {
-    made->reserve(listed.size());
+// up, so they are made in the frames' shares. Nothing sees the list before it is whole, and a record that fails leaves
+// the answer with no list, as a list that cannot be read does.
+Routine MakeFiles(std::vector<ListedFile> listed, std::shared_ptr<std::optional<FileList>> made) {
+    FileList files;
+    files.reserve(listed.size());
     for (const ListedFile& file : listed) {
         if (FrameShare::IsSpent()) co_await NextFrame();
-        Guarded("a listed data file", [&] { made->push_back(std::make_shared<CDNFileInfo>(file)); });
+        bool isMade = false;
+        Guarded("a listed data file", [&] {
+            files.push_back(std::make_shared<CDNFileInfo>(file));
+            isMade = true;
+        });
+        if (!isMade) co_return;
     }
-    GameVariableAPI::LogFilesData(*made);
+    GameVariableAPI::LogFilesData(files);
+    *made = std::move(files);
 }
 
 // None when a member is of the wrong kind. The files are not yet taken.
@@ -208,9 +215,14 @@ Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shou
         std::shared_ptr<JsonSchema> parsed;
         Guarded("the game variables", [&] { parsed = Adopt(**reading); });
         if (parsed && (*reading)->files) {
-            const auto made = std::make_shared<FileList>();
+            const auto made = std::make_shared<std::optional<FileList>>();
             co_await MakeFiles(std::move(*(*reading)->files), made);
             TakeFiles(*parsed, std::move(*made));
+        }
+        if (parsed) {
+            const auto made = std::make_shared<std::optional<NewsFeedList>>();
+            co_await GameVariableAPI::ParseNewsFeedsInShares((*reading)->rest, made);
+            parsed->newsFeedList = std::move(*made);
         }
         if (parsed) {
             GameVariableAPI::jsonSchema() = std::move(parsed);
@@ -257,7 +269,15 @@ Routine RunStart(std::string gameId, std::string url, bool shouldDownloadNewsFee
         if (!job.Outcome()) Logs::Log("Could not read the game variables: {}", job.Failure());
         *reading = std::move(job.Outcome());
     }
-    co_await Install(reading, shouldDownloadNewsFeedImages);
+    // The callback comes once, whatever failed: the boot scene waits for it.
+    try {
+        co_await Install(reading, shouldDownloadNewsFeedImages);
+    } catch (const std::exception& failure) {
+        Log::Fault(fmt::format("the game variables: {}", failure.what()));
+    }
+    if (!GameVariableAPI::jsonSchema()) {
+        Guarded("the game variables", [] { GameVariableAPI::jsonSchema() = std::make_shared<JsonSchema>(); });
+    }
     callback();
 }
 
@@ -303,7 +323,10 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const JsonValue& json
     if (!HasMembers(jsonData[JsonSchema::KEY_GAME_VARIABLES])) fallback = GetLocalJsonData().value_or(JsonValue());
     AnswerReading reading = ReadAnswer(OrderFor(jsonData, std::move(fallback), isServerData));
     auto schema = Adopt(reading);
-    if (schema) TakeFiles(*schema, ParseFilesDataFromJSON(reading.rest));
+    if (schema) {
+        TakeFiles(*schema, ParseFilesDataFromJSON(reading.rest));
+        schema->newsFeedList = ParseNewsFeedsFromJSON(reading.rest);
+    }
     if (schema && reading.copyEnvelope) {
         StoreVersionIfKept(KeepCopy(fileLocalUpdatedData(), *reading.copyEnvelope), reading.copyVersion);
     }

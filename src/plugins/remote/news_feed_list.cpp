@@ -4,6 +4,7 @@
 #include "plugins/network/download_limits.h"
 #include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
+#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/util/json_helper.h"
@@ -98,18 +99,53 @@ Routine PrepareNewsFeedList(bool shouldLoadImagesInMemory, GameBalancingPlugin::
 
 }  // namespace
 
-std::optional<NewsFeedList> GameVariableAPI::ParseNewsFeedsFromJSON(const JsonValue& jsonData) {
+namespace {
+
+const JsonValue::Array* NewsFeedRecords(const JsonValue& jsonData) {
     const JsonValue& records = jsonData[JsonSchema::KEY_NEWS_FEED];
-    if (!records.IsArray() || !std::ranges::all_of(records.AsArray(), &JsonValue::IsObject)) {
-        Logs::Log("No News Feed Present In Json Data");
-        return std::nullopt;
-    }
-    NewsFeedList feeds;
-    for (const JsonValue& record : records.AsArray()) feeds.push_back(std::make_shared<NewsFeed>(record));
+    if (records.IsArray() && std::ranges::all_of(records.AsArray(), &JsonValue::IsObject)) return &records.AsArray();
+    Logs::Log("No News Feed Present In Json Data");
+    return nullptr;
+}
+
+std::optional<NewsFeedList> InOrder(NewsFeedList feeds) {
     std::ranges::sort(feeds, {}, &NewsFeed::position);
     if (std::ranges::adjacent_find(feeds, {}, &NewsFeed::position) == feeds.end()) return feeds;
     Logs::Log("Two news feeds share a position, so the list is dropped");
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<NewsFeedList> GameVariableAPI::ParseNewsFeedsFromJSON(const JsonValue& jsonData) {
+    const JsonValue::Array* records = NewsFeedRecords(jsonData);
+    if (!records) return std::nullopt;
+    NewsFeedList feeds;
+    try {
+        for (const JsonValue& record : *records) feeds.push_back(std::make_shared<NewsFeed>(record));
+    } catch (const std::exception& failure) {
+        Logs::LogException(failure);
+        return std::nullopt;
+    }
+    return InOrder(std::move(feeds));
+}
+
+Routine GameVariableAPI::ParseNewsFeedsInShares(const JsonValue& jsonData,
+                                                std::shared_ptr<std::optional<NewsFeedList>> made) {
+    const JsonValue::Array* records = NewsFeedRecords(jsonData);
+    if (!records) co_return;
+    NewsFeedList feeds;
+    feeds.reserve(records->size());
+    for (const JsonValue& record : *records) {
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        try {
+            feeds.push_back(std::make_shared<NewsFeed>(record));
+        } catch (const std::exception& failure) {
+            Logs::LogException(failure);  // the whole list is absent
+            co_return;
+        }
+    }
+    *made = InOrder(std::move(feeds));
 }
 
 void JsonSchema::UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages) const {
