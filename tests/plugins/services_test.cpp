@@ -117,6 +117,17 @@ TEST_F(NewsFeeds, AReplyIsMergedIntoTheStoredListWhichNoFailureLoses) {
     EXPECT_EQ(Count("/later"), 0U);
 }
 
+TEST_F(NewsFeeds, EachDeletedIdTakesAwayTheFirstStoredFeedOfThatIdOnly) {
+    ASSERT_TRUE(WriteFileSafely(NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt",
+                                R"([{"feedId": 5, "position": 1, "feedName": "first"},
+                                    {"feedId": 5, "position": 2, "feedName": "second"},
+                                    {"feedId": 6, "position": 3, "feedName": "other"},
+                                    {"feedId": 7, "position": 4, "feedName": "twice"},
+                                    {"feedId": 7, "position": 5, "feedName": "again"}])"));
+    Serve(R"({"deletedNewsFeed": [5, 7, 7]})");
+    EXPECT_EQ(Refresh(), (Names{"second", "other"}));
+}
+
 TEST_F(NewsFeeds, ALongReplyIsReadWhileTheFramesGoOn) {
     constexpr int kFeeds = 20'000;  // some 1.5 MB of list, near what a reply may inflate to
     JsonValue::Array feeds;

@@ -98,8 +98,17 @@ std::optional<ServerResponse> Decode(const MaybeText& reply, const KeyPair& pair
     }
 }
 
+// Each listed id takes away the first stored feed of that id, as removing them one by one would, though in linear
+// time: a reply may list many thousands.
 void RemoveDeletedNewsFeeds(Feeds& stored, const std::vector<int>& deletedIds) {
-    std::erase_if(stored, [&](const NewsFeed& feed) { return std::ranges::count(deletedIds, feed.feedId) > 0; });
+    std::unordered_map<int, std::size_t> toRemove;
+    for (const int id : deletedIds) ++toRemove[id];
+    std::erase_if(stored, [&](const NewsFeed& feed) {
+        const auto left = toRemove.find(feed.feedId);
+        if (left == toRemove.end() || left->second == 0) return false;
+        --left->second;
+        return true;
+    });
 }
 
 // A feed of the reply replaces the stored one whole, and comes first among equal positions.
