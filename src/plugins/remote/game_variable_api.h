@@ -71,6 +71,8 @@ public:
 
     /// In order of position. None when the answer has no list, or a position repeats.
     static std::optional<NewsFeedList> ParseNewsFeedsFromJSON(const JsonValue& jsonData);
+    /// The same, a few items a frame, as the start builds them; `parsed` is set once the list is whole.
+    static Routine ParseNewsFeedsInShares(JsonValue jsonData, std::shared_ptr<std::optional<NewsFeedList>> parsed);
     static void GetNewsFeedList(GameBalancingPlugin::OnNewsFeedDownload callback, bool shouldLoadImagesInMemory);
     static void DownloadNewsFeedImages(bool shouldLoadInMemory);
     static void DestroyNewsFeedListImages();

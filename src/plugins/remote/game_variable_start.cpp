@@ -120,7 +120,6 @@ void ReadMembers(JsonSchema& schema, AnswerReading& reading) {
     schema.gameVariables = std::move(variables);
     schema.newsFeedStatus = ToLower(Util::GetStringFromJson(answer, JsonSchema::KEY_NEWS_FEED_STATUS)) == "ok";
     if (reading.filesFailure) throw JsonError(*reading.filesFailure);
-    schema.newsFeedList = GameVariableAPI::ParseNewsFeedsFromJSON(answer);
 }
 
 void TakeFiles(JsonSchema& schema, std::optional<FileList> files) {
@@ -207,6 +206,11 @@ Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shou
         if (FrameShare::IsSpent()) co_await NextFrame();
         std::shared_ptr<JsonSchema> parsed;
         Guarded("the game variables", [&] { parsed = Adopt(**reading); });
+        if (parsed) {
+            const auto feeds = std::make_shared<std::optional<NewsFeedList>>();
+            co_await GameVariableAPI::ParseNewsFeedsInShares(std::move((*reading)->rest), feeds);
+            parsed->newsFeedList = std::move(*feeds);
+        }
         if (parsed && (*reading)->files) {
             const auto made = std::make_shared<FileList>();
             co_await MakeFiles(std::move(*(*reading)->files), made);
@@ -228,8 +232,7 @@ Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shou
     }
     if (FrameShare::IsSpent()) co_await NextFrame();
     Guarded("the game variables", [&] { schema->DownloadFiles(); });
-    if (FrameShare::IsSpent()) co_await NextFrame();
-    Guarded("the game variables", [&] { schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages); });
+    co_await JsonSchema::UpdateLocalNewsFeedDataInShares(schema->newsFeedList, shouldDownloadNewsFeedImages);
 }
 
 }  // namespace
@@ -303,6 +306,7 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const JsonValue& json
     if (!HasMembers(jsonData[JsonSchema::KEY_GAME_VARIABLES])) fallback = GetLocalJsonData().value_or(JsonValue());
     AnswerReading reading = ReadAnswer(OrderFor(jsonData, std::move(fallback), isServerData));
     auto schema = Adopt(reading);
+    if (schema) schema->newsFeedList = ParseNewsFeedsFromJSON(reading.rest);
     if (schema) TakeFiles(*schema, ParseFilesDataFromJSON(reading.rest));
     if (schema && reading.copyEnvelope) {
         StoreVersionIfKept(KeepCopy(fileLocalUpdatedData(), *reading.copyEnvelope), reading.copyVersion);
