@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/platform/application.h"
+#include "engine/storage/background_writer.h"
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
@@ -21,8 +23,36 @@ constexpr const char* kRefreshLog = "NewsFeedManager.RefreshNewsFeedList()->>";
 constexpr const char* kRequestLog = "NewsFeedManager.Initialize()->>";
 constexpr std::int64_t kKeptUnreadMillis = 1'296'000'000;
 
+std::string ListPath() {
+    return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
+}
+
+// The list is written whole, and may hold many thousands, so the newest one is handed to a thread of its own that
+// writes it beside the frames; one not yet written when a newer comes is dropped. Whatever reads the file, a pause and
+// the end of the run wait for the write in hand.
 struct State {
+    State() {
+        Application::PauseChanged().Add(this, [this](bool paused) {
+            if (paused) WaitForWrite();
+        });
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        Application::PauseChanged().Remove(this);
+        WaitForWrite();
+    }
+
+    void WaitForWrite() const {
+        if (writer) writer->Finish();
+    }
+    BackgroundWriter& Writer() {
+        if (!writer) writer = std::make_shared<BackgroundWriter>(ListPath(), BackgroundWriter::Spare::None);
+        return *writer;
+    }
+
     std::optional<Feeds> finalList;
+    std::shared_ptr<BackgroundWriter> writer;  // shared with the reads beside the frames, which wait for it
 };
 
 // The reply also carries an error flag, code and message, which decide nothing.
@@ -32,10 +62,6 @@ struct ServerResponse {
 
     RECORD_FIELDS(newsFeeds, deletedNewsFeed)
 };
-
-std::string ListPath() {
-    return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
-}
 
 // Any thread. The list is what the replies held, printed again, so one past an answer's bound was planted or damaged.
 std::optional<Feeds> ReadStoredList(const std::string& path) {
@@ -127,7 +153,10 @@ void DownloadImagesForNewsFeeds(const Feeds& feeds) {
 }
 
 Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
-    auto read = OffFrame::Start<Feeds>([path = ListPath()] { return ReadStoredList(path).value_or(Feeds()); });
+    auto read = OffFrame::Start<Feeds>([path = ListPath(), writer = PerRun<State>().writer] {
+        if (writer) writer->Finish();  // the list last handed over is the one to read
+        return ReadStoredList(path).value_or(Feeds());
+    });
     co_await read.Finished();
     Feeds stored = std::move(read.Outcome()).value_or(Feeds());
     const net::Request request =
@@ -177,14 +206,18 @@ void NewsFeedManager::DeleteNewsFeedImages() {
 }
 
 std::optional<Feeds> NewsFeedManager::GetLocalSavedNewsFeeds() {
+    PerRun<State>().WaitForWrite();
     return ReadStoredList(ListPath());
 }
 
 void NewsFeedManager::SaveNewsFeedDataToLocalStorage() {
     constexpr const char* kLog = "NewsFeedManager.SaveNewsFeedDataToLocalStorage()->>";
-    if (const auto& feeds = PerRun<State>().finalList) {
-        const bool saved = Util::WriteFile(ListPath(), JsonHelper::SerializeObject(*feeds), false);
-        Logs::Log("{}News Feed Data write to file, Result: {}", kLog, ToText(saved));
+    State& state = PerRun<State>();
+    if (state.finalList) {
+        Util::CreateDirectory(ListPath());
+        state.Writer().Write(
+            [feeds = std::make_shared<const Feeds>(*state.finalList)] { return JsonHelper::SerializeObject(*feeds); });
+        Logs::Log("{}News Feed Data handed over to be written", kLog);
     } else {
         Logs::Log("{}Final List is Empty, Cannot save News Feed list to local Storage", kLog);
     }
