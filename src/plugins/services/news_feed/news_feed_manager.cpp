@@ -46,9 +46,11 @@ struct State {
     void WaitForWrite() const {
         if (writer) writer->Finish();
     }
-    BackgroundWriter& Writer() {
+    /// `print` is called on the writer's thread.
+    void Write(std::function<std::string()> print) {
         if (!writer) writer = std::make_shared<BackgroundWriter>(ListPath(), BackgroundWriter::Spare::None);
-        return *writer;
+        Util::CreateDirectory(ListPath());
+        writer->Write(std::move(print));
     }
 
     std::optional<Feeds> finalList;
@@ -138,12 +140,20 @@ Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
     return merged;
 }
 
-// Any thread: the stored list brought up to date by the reply, or none when the reply cannot be read.
-std::optional<Feeds> UpdatedList(const MaybeText& reply, const KeyPair& pair, Feeds stored) {
+// The stored list brought up to date by a reply, and printed as it is stored.
+struct Updated {
+    Feeds feeds;
+    std::shared_ptr<const std::string> printed;
+};
+
+// Any thread: none when the reply cannot be read.
+std::optional<Updated> UpdatedList(const MaybeText& reply, const KeyPair& pair, Feeds stored) {
     const std::optional<ServerResponse> response = Decode(reply, pair);
     if (!response) return std::nullopt;
     RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
-    return MergeNewsFeedData(response->newsFeeds, stored);
+    Feeds merged = MergeNewsFeedData(response->newsFeeds, stored);
+    auto printed = std::make_shared<const std::string>(JsonHelper::SerializeObject(merged));
+    return Updated{.feeds = std::move(merged), .printed = std::move(printed)};
 }
 
 void DownloadImagesForNewsFeeds(const Feeds& feeds) {
@@ -170,15 +180,16 @@ Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete 
 
     // A reply within the answer's bound takes long enough to decipher and parse to be felt, so it is read beside the
     // frames.
-    auto updated = OffFrame::Start<std::optional<Feeds>>(
+    auto updated = OffFrame::Start<std::optional<Updated>>(
         [body = std::make_shared<const MaybeText>(reply.Failed() ? std::nullopt : MaybeText(std::move(reply.body))),
          stored = std::make_shared<const Feeds>(std::move(stored)),
          pair = CryptoUtil::LibraryPair()] { return UpdatedList(*body, pair, *stored); });
     co_await updated.Finished();
     if (!updated.Outcome()) Logs::Log("{}Could not read the reply: {}", kRefreshLog, updated.Failure());
-    if (std::optional<Feeds> feeds = std::move(updated.Outcome()).value_or(std::nullopt)) {
-        const Feeds& kept = PerRun<State>().finalList.emplace(std::move(*feeds));
-        NewsFeedManager::SaveNewsFeedDataToLocalStorage();
+    if (std::optional<Updated> list = std::move(updated.Outcome()).value_or(std::nullopt)) {
+        State& state = PerRun<State>();
+        const Feeds& kept = state.finalList.emplace(std::move(list->feeds));
+        state.Write([printed = list->printed] { return *printed; });
         DownloadImagesForNewsFeeds(kept);
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
@@ -214,8 +225,7 @@ void NewsFeedManager::SaveNewsFeedDataToLocalStorage() {
     constexpr const char* kLog = "NewsFeedManager.SaveNewsFeedDataToLocalStorage()->>";
     State& state = PerRun<State>();
     if (state.finalList) {
-        Util::CreateDirectory(ListPath());
-        state.Writer().Write(
+        state.Write(
             [feeds = std::make_shared<const Feeds>(*state.finalList)] { return JsonHelper::SerializeObject(*feeds); });
         Logs::Log("{}News Feed Data handed over to be written", kLog);
     } else {
