@@ -50,7 +50,9 @@ struct State {
     void Write(std::function<std::string()> print) {
         if (!writer) writer = std::make_shared<BackgroundWriter>(ListPath(), BackgroundWriter::Spare::None);
         Util::CreateDirectory(ListPath());
-        writer->Write(std::move(print));
+        // Held until the list is in place or a newer replaces it, so that a run on a virtual clock waits for the
+        // write in true time, as it does for a server.
+        writer->Write([print = std::move(print), busy = std::make_shared<OutsideWait>()] { return print(); });
     }
 
     std::optional<Feeds> finalList;
