@@ -8,6 +8,7 @@
 #include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
+#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_host_manager.h"
@@ -142,10 +143,29 @@ Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
     return merged;
 }
 
+// Any thread: the pictures of every feed whose pictures do not wait to be asked for, in order.
+std::vector<std::string> PicturesToFetch(const Feeds& feeds) {
+    std::vector<std::string> urls;
+    for (const NewsFeed& feed : feeds) {
+        if (feed.isConditional) continue;
+        for (std::string& url : feed.ImageUrls()) urls.push_back(std::move(url));
+    }
+    return urls;
+}
+
+// Each start looks for the cached file and asks the pool, so thousands start in the frames' shares, in order.
+Routine DownloadImagesForNewsFeeds(std::vector<std::string> urls) {
+    for (std::string& url : urls) {
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        VKHostManager::Run(NewsFeed::DownloadImage(std::move(url)));
+    }
+}
+
 // The stored list brought up to date by a reply, and printed as it is stored.
 struct Updated {
     Feeds feeds;
     std::shared_ptr<const std::string> printed;
+    std::vector<std::string> pictures;
 };
 
 // Any thread: none when the reply cannot be read.
@@ -155,13 +175,8 @@ std::optional<Updated> UpdatedList(const MaybeText& reply, const KeyPair& pair, 
     RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
     Feeds merged = MergeNewsFeedData(response->newsFeeds, stored);
     auto printed = std::make_shared<const std::string>(JsonHelper::SerializeObject(merged));
-    return Updated{.feeds = std::move(merged), .printed = std::move(printed)};
-}
-
-void DownloadImagesForNewsFeeds(const Feeds& feeds) {
-    for (const NewsFeed& feed : feeds) {
-        if (!feed.isConditional) feed.DownloadImages();
-    }
+    std::vector<std::string> pictures = PicturesToFetch(merged);
+    return Updated{.feeds = std::move(merged), .printed = std::move(printed), .pictures = std::move(pictures)};
 }
 
 Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
@@ -190,9 +205,9 @@ Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete 
     if (!updated.Outcome()) Logs::Log("{}Could not read the reply: {}", kRefreshLog, updated.Failure());
     if (std::optional<Updated> list = std::move(updated.Outcome()).value_or(std::nullopt)) {
         State& state = PerRun<State>();
-        const Feeds& kept = state.finalList.emplace(std::move(list->feeds));
+        state.finalList.emplace(std::move(list->feeds));
         state.Write([printed = list->printed] { return *printed; });
-        DownloadImagesForNewsFeeds(kept);
+        VKHostManager::Run(DownloadImagesForNewsFeeds(std::move(list->pictures)));
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }
