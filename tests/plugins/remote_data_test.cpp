@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "plugins/network/download_limits.h"
+#include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/update/vk_game_update_manager.h"
@@ -307,6 +308,48 @@ TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersi
     EXPECT_FALSE(fs::exists(PluginFolder() / "News_Feeds_Images/8"));
     EXPECT_TRUE(list[1]->IsImageDownloaded(FeedImage::Banner));
     EXPECT_TRUE(feeds()[0]->canShow);
+}
+
+// Each item reads the store and makes its folder as it is built, so a long list is built a few items a frame, and what
+// the last start stored is compared in linear time.
+TEST_F(RemoteData, TwentyThousandNewsItemsAreBuiltWhileTheFramesGoOnInOrderAndTheGoneOnesCleared) {
+    constexpr int kItems = 20'000;
+    const auto serve = [&](int count, const char* lastVersion) {
+        JsonValue::Array feeds;
+        for (int id = 0; id < count; ++id) {
+            feeds.push_back(JsonValue::Object{{"feedId", id},
+                                              {"position", count - id},
+                                              {"feedName", fmt::format("item{}", id)},
+                                              {"feedVersion", id + 1 == count ? lastVersion : "1"}});
+        }
+        Serve(JsonValue().Set("newsFeeds", feeds).Dump());
+    };
+    const fs::path images = PluginFolder() / "News_Feeds_Images";
+    int framesHalfBuilt = 0;
+    eachFrame = [&] { framesHalfBuilt += fs::exists(images / "0") && !fs::exists(images / "19999") ? 1 : 0; };
+    serve(kItems, "1");
+    Start();
+    EXPECT_GT(framesHalfBuilt, 0);
+    const std::optional<NewsFeedList>& list = GameVariableAPI::jsonSchema()->newsFeedList;
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), std::size_t{kItems});
+    EXPECT_EQ(list->front()->name, "item19999");
+    EXPECT_EQ(list->back()->name, "item0");
+    const auto stored =
+        JsonValue::TryParse(ReadFile(PluginFolder() / JsonSchema::FILE_UPDATED_NEWS_FEED_DATA).value_or(""));
+    ASSERT_TRUE(stored && stored->IsArray());
+    ASSERT_EQ(stored->AsArray().size(), std::size_t{kItems});
+    EXPECT_EQ(stored->AsArray().front()["feedId"].AsInt(), kItems - 1);
+
+    constexpr int kLeft = kItems - 100;  // the last of which changes its version
+    ASSERT_TRUE(WriteFileSafely(images / fmt::format("{}/en/banner.jpg", kLeft - 1), "of the old version"));
+    ASSERT_TRUE(WriteFileSafely(images / "5000/en/banner.jpg", "kept"));
+    serve(kLeft, "2");
+    Start();
+    EXPECT_FALSE(fs::exists(images / fmt::format("{}/en/banner.jpg", kLeft - 1)));
+    EXPECT_EQ(ReadFile(images / "5000/en/banner.jpg"), "kept");
+    EXPECT_FALSE(fs::exists(images / fmt::format("{}", kLeft)));
+    EXPECT_FALSE(fs::exists(images / "19999"));
 }
 
 // Whether the answer is served, or read from the kept copy when the server fails or cannot be reached, the news

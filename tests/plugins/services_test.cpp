@@ -149,6 +149,42 @@ TEST_F(NewsFeeds, ALongReplyIsReadWhileTheFramesGoOn) {
     EXPECT_EQ(names->back(), "feed00000");
 }
 
+// A list of many thousands takes long to print and write, so it is written beside the frames; the next refresh reads
+// what was last handed over, and the end of the run waits for a change made just before it.
+TEST_F(NewsFeeds, ALongListIsWrittenBesideTheFramesAndNoWriteIsLostToARefreshOrTheEndOfTheRun) {
+    constexpr int kFeeds = 20'000;
+    JsonValue::Array feeds;
+    for (int id = 0; id < kFeeds; ++id) {
+        feeds.push_back(JsonValue::Object{
+            {"feedId", id}, {"position", id}, {"feedName", fmt::format("feed{:05}", id)}, {"isConditional", true}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    const std::string list = NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
+    ASSERT_FALSE(std::filesystem::exists(list));
+    bool isWrittenAtTheCallback = true;
+    const auto refreshed = Answer<std::optional<NewsFeedManager::Feeds>>([&](auto done) {
+        NewsFeedManager::GetUpdatedNewsFeedList([&, done](const auto& given) {
+            isWrittenAtTheCallback = std::filesystem::exists(list);
+            done(given);
+        });
+    });
+    ASSERT_TRUE(refreshed && refreshed->size() == std::size_t{kFeeds});
+    EXPECT_FALSE(isWrittenAtTheCallback);
+
+    Serve(R"({"newsFeeds": [{"feedId": 20000, "position": 20000, "feedName": "late"}]})");
+    const std::optional<Names> names = Refresh();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), std::size_t{kFeeds} + 1);
+    NewsFeedManager::GetNewsFeedList()->front().SetCanShowFlag(false);
+
+    Start();
+    const auto stored = NewsFeedManager::GetLocalSavedNewsFeeds();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), std::size_t{kFeeds} + 1);
+    EXPECT_FALSE(stored->front().canShow);
+    EXPECT_EQ(stored->back().feedName, "late");
+}
+
 TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
     Serve(R"({"newsFeeds": []})");
     const struct {

@@ -71,9 +71,8 @@ public:
 
     /// In order of position. None when the answer has no list, or a position repeats.
     static std::optional<NewsFeedList> ParseNewsFeedsFromJSON(const JsonValue& jsonData);
-    /// The same, made as many a frame as the frames' share allows: each item reads the store and makes its folder.
-    /// `jsonData` must outlive it, so it is awaited.
-    static Routine ParseNewsFeedsInShares(const JsonValue& jsonData, std::shared_ptr<std::optional<NewsFeedList>> made);
+    /// The same, a few items a frame, as the start builds them; `parsed` is set once the list is whole.
+    static Routine ParseNewsFeedsInShares(JsonValue jsonData, std::shared_ptr<std::optional<NewsFeedList>> parsed);
     static void GetNewsFeedList(GameBalancingPlugin::OnNewsFeedDownload callback, bool shouldLoadImagesInMemory);
     static void DownloadNewsFeedImages(bool shouldLoadInMemory);
     static void DestroyNewsFeedListImages();

@@ -214,15 +214,15 @@ Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shou
         if (FrameShare::IsSpent()) co_await NextFrame();
         std::shared_ptr<JsonSchema> parsed;
         Guarded("the game variables", [&] { parsed = Adopt(**reading); });
+        if (parsed) {
+            const auto feeds = std::make_shared<std::optional<NewsFeedList>>();
+            co_await GameVariableAPI::ParseNewsFeedsInShares(std::move((*reading)->rest), feeds);
+            parsed->newsFeedList = std::move(*feeds);
+        }
         if (parsed && (*reading)->files) {
             const auto made = std::make_shared<std::optional<FileList>>();
             co_await MakeFiles(std::move(*(*reading)->files), made);
             TakeFiles(*parsed, std::move(*made));
-        }
-        if (parsed) {
-            const auto made = std::make_shared<std::optional<NewsFeedList>>();
-            co_await GameVariableAPI::ParseNewsFeedsInShares((*reading)->rest, made);
-            parsed->newsFeedList = std::move(*made);
         }
         if (parsed) {
             GameVariableAPI::jsonSchema() = std::move(parsed);
@@ -240,8 +240,7 @@ Routine Install(std::shared_ptr<std::optional<AnswerReading>> reading, bool shou
     }
     if (FrameShare::IsSpent()) co_await NextFrame();
     Guarded("the game variables", [&] { schema->DownloadFiles(); });
-    if (FrameShare::IsSpent()) co_await NextFrame();
-    Guarded("the game variables", [&] { schema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages); });
+    co_await JsonSchema::UpdateLocalNewsFeedDataInShares(schema->newsFeedList, shouldDownloadNewsFeedImages);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ public:
 
     /// Drops the pictures and flags of feeds that changed or went, and stores the list (news_feed_list.cpp).
     void UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages) const;
+    /// The same for the start, which may list thousands: a few items a frame, and the stored list read beside them.
+    static Routine UpdateLocalNewsFeedDataInShares(std::optional<NewsFeedList> feeds,
+                                                   bool shouldDownloadNewsFeedImages);
 
     std::string status;
     float gameVariableVersion = -1;

@@ -59,6 +59,12 @@ NewsFeed::NewsFeed(const JsonValue& record)
     Util::CreateDirectory(newsFeedLocalDataFolder);
 }
 
+NewsFeed::Edition NewsFeed::EditionOf(const JsonValue& record) {
+    return {.id = NumberIn<int>(record, KEY_FEED_ID),
+            .version = NumberIn<float>(record, KEY_FEED_VERSION),
+            .language = LanguageIn(record)};
+}
+
 std::string NewsFeed::ImagesFolder() {
     return Util::CombinePersistancePath(FOLDER_NEWS_FEED_DATA) + "/";
 }

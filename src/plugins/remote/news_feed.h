@@ -16,6 +16,15 @@ public:
 
     explicit NewsFeed(const JsonValue& record);
 
+    /// What tells one edition of an item from another. Any thread: it is read from the record alone, as the item reads
+    /// it, without building the item.
+    struct Edition {
+        int id;
+        float version;
+        std::string language;
+    };
+    static Edition EditionOf(const JsonValue& record);
+
     /// Every item has a folder in here, named by its id.
     static std::string ImagesFolder();
     const std::string& Url(FeedImage kind) const;

@@ -6,10 +6,16 @@
 
 namespace wick::plugins::newsfeed {
 
-void NewsFeed::DownloadImages() const {
+std::vector<std::string> NewsFeed::ImageUrls() const {
+    std::vector<std::string> urls;
     for (const MaybeText& url : {urlBanner, urlPreview, urlThumbnail}) {
-        if (!IsEmpty(url)) VKHostManager::Run(DownloadImage(*url));
+        if (!IsEmpty(url)) urls.push_back(*url);
     }
+    return urls;
+}
+
+void NewsFeed::DownloadImages() const {
+    for (std::string& url : ImageUrls()) VKHostManager::Run(DownloadImage(std::move(url)));
 }
 
 void NewsFeed::DeleteImages() const {

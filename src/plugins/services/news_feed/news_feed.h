@@ -6,6 +6,8 @@ namespace wick::plugins::newsfeed {
 
 /// One promotional feed of the news-feed service. Its pictures are cached by address, and fetched only once.
 struct NewsFeed {
+    /// Those of its pictures that it has, in the order they are fetched. Any thread.
+    std::vector<std::string> ImageUrls() const;
     void DownloadImages() const;
     void DeleteImages() const;
     static Routine DownloadImage(std::string url);

@@ -2,10 +2,13 @@
 
 #include <unordered_map>
 
+#include "engine/platform/application.h"
+#include "engine/storage/background_writer.h"
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
+#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_host_manager.h"
@@ -21,8 +24,40 @@ constexpr const char* kRefreshLog = "NewsFeedManager.RefreshNewsFeedList()->>";
 constexpr const char* kRequestLog = "NewsFeedManager.Initialize()->>";
 constexpr std::int64_t kKeptUnreadMillis = 1'296'000'000;
 
+std::string ListPath() {
+    return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
+}
+
+// The list is written whole, and may hold many thousands, so the newest one is handed to a thread of its own that
+// writes it beside the frames; one not yet written when a newer comes is dropped. Whatever reads the file, a pause and
+// the end of the run wait for the write in hand.
 struct State {
+    State() {
+        Application::PauseChanged().Add(this, [this](bool paused) {
+            if (paused) WaitForWrite();
+        });
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        Application::PauseChanged().Remove(this);
+        WaitForWrite();
+    }
+
+    void WaitForWrite() const {
+        if (writer) writer->Finish();
+    }
+    /// `print` is called on the writer's thread.
+    void Write(std::function<std::string()> print) {
+        if (!writer) writer = std::make_shared<BackgroundWriter>(ListPath(), BackgroundWriter::Spare::None);
+        Util::CreateDirectory(ListPath());
+        // Held until the list is in place or a newer replaces it, so that a run on a virtual clock waits for the
+        // write in true time, as it does for a server.
+        writer->Write([print = std::move(print), busy = std::make_shared<OutsideWait>()] { return print(); });
+    }
+
     std::optional<Feeds> finalList;
+    std::shared_ptr<BackgroundWriter> writer;  // shared with the reads beside the frames, which wait for it
 };
 
 // The reply also carries an error flag, code and message, which decide nothing.
@@ -32,10 +67,6 @@ struct ServerResponse {
 
     RECORD_FIELDS(newsFeeds, deletedNewsFeed)
 };
-
-std::string ListPath() {
-    return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
-}
 
 // Any thread. The list is what the replies held, printed again, so one past an answer's bound was planted or damaged.
 std::optional<Feeds> ReadStoredList(const std::string& path) {
@@ -121,22 +152,47 @@ Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
     return merged;
 }
 
-// Any thread: the stored list brought up to date by the reply, or none when the reply cannot be read.
-std::optional<Feeds> UpdatedList(const MaybeText& reply, const KeyPair& pair, Feeds stored) {
-    const std::optional<ServerResponse> response = Decode(reply, pair);
-    if (!response) return std::nullopt;
-    RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
-    return MergeNewsFeedData(response->newsFeeds, stored);
+// Any thread: the pictures of every feed whose pictures do not wait to be asked for, in order.
+std::vector<std::string> PicturesToFetch(const Feeds& feeds) {
+    std::vector<std::string> urls;
+    for (const NewsFeed& feed : feeds) {
+        if (feed.isConditional) continue;
+        for (std::string& url : feed.ImageUrls()) urls.push_back(std::move(url));
+    }
+    return urls;
 }
 
-void DownloadImagesForNewsFeeds(const Feeds& feeds) {
-    for (const NewsFeed& feed : feeds) {
-        if (!feed.isConditional) feed.DownloadImages();
+// Each start looks for the cached file and asks the pool, so thousands start in the frames' shares, in order.
+Routine DownloadImagesForNewsFeeds(std::vector<std::string> urls) {
+    for (std::string& url : urls) {
+        if (FrameShare::IsSpent()) co_await NextFrame();
+        VKHostManager::Run(NewsFeed::DownloadImage(std::move(url)));
     }
 }
 
+// The stored list brought up to date by a reply, and printed as it is stored.
+struct Updated {
+    Feeds feeds;
+    std::shared_ptr<const std::string> printed;
+    std::vector<std::string> pictures;
+};
+
+// Any thread: none when the reply cannot be read.
+std::optional<Updated> UpdatedList(const MaybeText& reply, const KeyPair& pair, Feeds stored) {
+    const std::optional<ServerResponse> response = Decode(reply, pair);
+    if (!response) return std::nullopt;
+    RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
+    Feeds merged = MergeNewsFeedData(response->newsFeeds, stored);
+    auto printed = std::make_shared<const std::string>(JsonHelper::SerializeObject(merged));
+    std::vector<std::string> pictures = PicturesToFetch(merged);
+    return Updated{.feeds = std::move(merged), .printed = std::move(printed), .pictures = std::move(pictures)};
+}
+
 Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
-    auto read = OffFrame::Start<Feeds>([path = ListPath()] { return ReadStoredList(path).value_or(Feeds()); });
+    auto read = OffFrame::Start<Feeds>([path = ListPath(), writer = PerRun<State>().writer] {
+        if (writer) writer->Finish();  // the list last handed over is the one to read
+        return ReadStoredList(path).value_or(Feeds());
+    });
     co_await read.Finished();
     Feeds stored = std::move(read.Outcome()).value_or(Feeds());
     const net::Request request =
@@ -150,16 +206,17 @@ Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete 
 
     // A reply within the answer's bound takes long enough to decipher and parse to be felt, so it is read beside the
     // frames.
-    auto updated = OffFrame::Start<std::optional<Feeds>>(
+    auto updated = OffFrame::Start<std::optional<Updated>>(
         [body = std::make_shared<const MaybeText>(reply.Failed() ? std::nullopt : MaybeText(std::move(reply.body))),
          stored = std::make_shared<const Feeds>(std::move(stored)),
          pair = CryptoUtil::LibraryPair()] { return UpdatedList(*body, pair, *stored); });
     co_await updated.Finished();
     if (!updated.Outcome()) Logs::Log("{}Could not read the reply: {}", kRefreshLog, updated.Failure());
-    if (std::optional<Feeds> feeds = std::move(updated.Outcome()).value_or(std::nullopt)) {
-        const Feeds& kept = PerRun<State>().finalList.emplace(std::move(*feeds));
-        NewsFeedManager::SaveNewsFeedDataToLocalStorage();
-        DownloadImagesForNewsFeeds(kept);
+    if (std::optional<Updated> list = std::move(updated.Outcome()).value_or(std::nullopt)) {
+        State& state = PerRun<State>();
+        state.finalList.emplace(std::move(list->feeds));
+        state.Write([printed = list->printed] { return *printed; });
+        VKHostManager::Run(DownloadImagesForNewsFeeds(std::move(list->pictures)));
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }
@@ -186,14 +243,17 @@ void NewsFeedManager::DeleteNewsFeedImages() {
 }
 
 std::optional<Feeds> NewsFeedManager::GetLocalSavedNewsFeeds() {
+    PerRun<State>().WaitForWrite();
     return ReadStoredList(ListPath());
 }
 
 void NewsFeedManager::SaveNewsFeedDataToLocalStorage() {
     constexpr const char* kLog = "NewsFeedManager.SaveNewsFeedDataToLocalStorage()->>";
-    if (const auto& feeds = PerRun<State>().finalList) {
-        const bool saved = Util::WriteFile(ListPath(), JsonHelper::SerializeObject(*feeds), false);
-        Logs::Log("{}News Feed Data write to file, Result: {}", kLog, ToText(saved));
+    State& state = PerRun<State>();
+    if (state.finalList) {
+        state.Write(
+            [feeds = std::make_shared<const Feeds>(*state.finalList)] { return JsonHelper::SerializeObject(*feeds); });
+        Logs::Log("{}News Feed Data handed over to be written", kLog);
     } else {
         Logs::Log("{}Final List is Empty, Cannot save News Feed list to local Storage", kLog);
     }

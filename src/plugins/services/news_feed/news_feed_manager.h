@@ -23,7 +23,9 @@ public:
     static void DeleteNewsFeedImages();
 
     static std::string GetNewsFeedFolderPath() { return Util::CombinePersistancePath("NewsFeedData/"); }
+    /// Waits for the list last handed over to be written, then reads the file.
     static std::optional<Feeds> GetLocalSavedNewsFeeds();
+    /// Hands the list over to be written beside the frames, in place of any not yet written.
     static void SaveNewsFeedDataToLocalStorage();
     static void StoreFlag(int feedId, bool NewsFeed::*flag, bool value);
 };
