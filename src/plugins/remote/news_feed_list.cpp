@@ -32,7 +32,7 @@ NewsFeedList CurrentFeeds() {
 }
 
 // Any thread. The list is the answer's own, printed again, so one past an answer's bound was planted or damaged.
-Editions GetLocalUpdatedNewsFeedEditions(const std::string& path) {
+Editions GetLocalUpdatedNewsFeedList(const std::string& path) {
     const auto records = JsonHelper::DeserializeObject<JsonValue::Array>(Util::ReadFile(path, kLargestAnswerBytes));
     Editions editions;
     if (!records) return editions;
@@ -45,7 +45,7 @@ Editions GetLocalUpdatedNewsFeedEditions(const std::string& path) {
 
 // Any thread: the list and the folders can be long, so the start reads them beside the frames.
 OnDisk ReadOnDisk(const std::string& listPath, const std::string& imagesFolder) {
-    OnDisk found{.previous = GetLocalUpdatedNewsFeedEditions(listPath)};
+    OnDisk found{.previous = GetLocalUpdatedNewsFeedList(listPath)};
     const auto folders = Util::SearchDirectoriesAtPath(imagesFolder, "*", SearchOption::TopDirectoryOnly);
     if (folders) found.folders = *folders;
     Logs::Log(found.previous.empty() ? "Local News Feed List is Empty" : "Start Checking For News Feed updates");
