@@ -26,14 +26,15 @@ fs::path XdgFolder(const char* variable, const char* underHome) {
 }
 
 // It may hold keys, so no one else may read it. The mode is changed on the file itself, and only on a plain file of
-// ours: never through a link in its place, whose target is not the game's to change.
+// ours: never through a link in its place, whose target is not the game's to change, nor on a file of several names,
+// another of which may be some other file of the player's.
 void KeepToOwner(const fs::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return;
     struct stat status {};
     constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-        (status.st_mode & kOthers) != 0) {
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        status.st_uid == geteuid() && (status.st_mode & kOthers) != 0) {
         fchmod(descriptor, status.st_mode & ~kOthers & 07777);
     }
     close(descriptor);
@@ -52,18 +53,20 @@ fs::path DeviceSettingsFile() {
     return folder.empty() ? folder : folder / "settings.json";
 }
 
-std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file) {
-    const std::optional<std::string> text = ReadFile(file, kLargestStore);
-    std::error_code unknown;
-    if (!text && !fs::exists(file, unknown)) return std::map<std::string, std::string>();
-    if (!text) {
-        Log::Error("Ignoring {}: it is no plain file of at most {} bytes that can be read", file.string(),
-                   kLargestStore);
+std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file, std::string* cause) {
+    const FileBytes text = ReadPlainFile(file, kLargestStore);
+    if (!text.bytes && text.status.IsMissing()) return std::map<std::string, std::string>();
+    if (!text.bytes) {
+        Log::Error("Ignoring {}: {}", file.string(),
+                   text.status.Error() == FileStatus::kTooLarge
+                       ? fmt::format("it holds more than {} bytes", kLargestStore)
+                       : text.status.Cause());
+        if (cause) *cause = text.status.Cause();
         return std::nullopt;
     }
     KeepToOwner(file);
     try {
-        return FromJsonText<std::map<std::string, std::string>>(*text);
+        return FromJsonText<std::map<std::string, std::string>>(*text.bytes);
     } catch (const JsonError&) {
         Log::Error("Ignoring {}: it is not a JSON object of names and plain values", file.string());
         return std::nullopt;
@@ -71,8 +74,9 @@ std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::p
 }
 
 void ApplyDeviceSettings(const fs::path& file) {
-    const auto settings = ReadDeviceSettings(file);
-    if (!settings) DamagedFiles::Note(Loss::Settings);
+    std::string cause;
+    const auto settings = ReadDeviceSettings(file, &cause);
+    if (!settings) DamagedFiles::Note(Loss::Settings, cause);
     for (const auto& [name, value] : settings.value_or(std::map<std::string, std::string>())) {
         DeviceSettings::SetDefault(name, value);
     }

@@ -12,8 +12,9 @@ std::filesystem::path DefaultDataFolder();
 /// $XDG_CONFIG_HOME/wickmere/settings.json
 std::filesystem::path DeviceSettingsFile();
 /// One JSON object of names and values. A missing file gives no settings; a damaged one gives none at all, with a
-/// message.
-std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const std::filesystem::path& file);
+/// message, and the cause in words when it is other than the contents.
+std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const std::filesystem::path& file,
+                                                                     std::string* cause = nullptr);
 /// Gives the running game the settings of the file, beneath those that it was given already, and notes a damaged file
 /// for the player. Once the engine runs, since what is noted belongs to the run.
 void ApplyDeviceSettings(const std::filesystem::path& file);

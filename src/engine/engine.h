@@ -29,4 +29,5 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/damaged_files.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/prefs.h"

@@ -122,6 +122,75 @@ TEST(Prefs, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(ReadFile(engine.DataFolder() / "prefs.json.damaged2"), damages[1]);
 }
 
+// What a sync conflict, a cleaning tool or a restore cut short leaves: a file that holds less than any start writes.
+TEST(Prefs, AnEmptiedFileBesideAGoodSpareGoesOnFromTheSpare) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 1600);
+    Prefs::SaveAndWait();
+    const fs::path file = engine.DataFolder() / "prefs.json";
+    for (const char* emptied : {"{}", R"({"int": {}, "float": {}, "string": {}})"}) {
+        SCOPED_TRACE(emptied);
+        engine.Restart([&] { ASSERT_TRUE(WriteFileSafely(file, emptied)); });
+        EXPECT_EQ(Prefs::GetInt("coins", 1500), 1600);
+        EXPECT_TRUE(test::Journalled("log", "Going on from the last good copy"));
+        Prefs::SaveAndWait();
+        EXPECT_EQ(StoredCoins(engine.DataFolder()), 1600);
+    }
+}
+
+// A restore by another user leaves files that this one cannot read for now: nothing may be set aside or saved over
+// them, and once they can be read again the game goes on from them.
+TEST(Prefs, AFileThatCannotBeReadForNowIsLeftAndNeverSavedOver) {
+    TestEngine engine;
+    Prefs::SetInt("coins", 1600);
+    Prefs::SaveAndWait();
+    const fs::path file = engine.DataFolder() / "prefs.json", spare = file.string() + ".bak";
+    const std::string kept = *ReadFile(file);
+    const struct {
+        const char* unreadable;
+        std::vector<fs::path> files;
+        int coins;  // in the run that cannot read them
+    } cases[] = {{"both", {file, spare}, 1500}, {"the file", {file}, 1600}};
+    for (const auto& [unreadable, files, coins] : cases) {
+        SCOPED_TRACE(unreadable);
+        {
+            const test::ObeyingFileModes obeying;
+            engine.Restart([&] {
+                for (const fs::path& locked : files) fs::permissions(locked, fs::perms::none);
+                DamagedFiles::Take();
+            });
+            EXPECT_EQ(Prefs::GetInt("coins", 1500), coins);
+            Prefs::SetInt("coins", 10);
+            engine.StepSeconds(2);
+            Prefs::SaveAndWait();
+            const auto notices = DamagedFiles::TakeNotices();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].loss, Loss::ProgressOutOfReach);
+            EXPECT_EQ(notices[0].cause, "permission denied");
+        }
+        for (const fs::path& locked : {file, spare}) {
+            EXPECT_TRUE(fs::exists(locked));
+            fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        EXPECT_EQ(ReadFile(file), kept);
+        engine.Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), 1600);
+        EXPECT_TRUE(DamagedFiles::Take().empty());
+    }
+}
+
+TEST(Prefs, ASaveThatFailsSaysWhy) {
+    TestEngine engine;
+    const fs::path spare = engine.DataFolder() / "prefs.json.bak";
+    engine.Restart([&] {
+        fs::remove(spare);
+        fs::create_directory(spare);
+    });
+    Prefs::SetInt("coins", 10);
+    Prefs::SaveAndWait();
+    EXPECT_TRUE(test::Journalled("log", "a folder lies in its place"));
+}
+
 TEST(Prefs, AFullDiskLosesNothingAndIsCaughtUpWithLater) {
     TestEngine engine;
     Prefs::SetInt("coins", 100);

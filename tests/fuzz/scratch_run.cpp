@@ -28,7 +28,7 @@ EngineConfig ScratchConfig(const Files& files) {
     for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
     for (const auto& [path, contents] : files) {
         fs::create_directories((Folder() / path).parent_path());
-        Expect(WriteFileSafely(Folder() / path, contents), "the input could not be written");
+        Expect(static_cast<bool>(WriteFileSafely(Folder() / path, contents)), "the input could not be written");
     }
     return ConfigOnFolder();
 }

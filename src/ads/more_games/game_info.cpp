@@ -5,11 +5,11 @@
 namespace wick::game {
 
 bool VKMoreGameConfig::SaveJson(const std::filesystem::path& assetPath) const {
-    return WriteFileSafely(assetPath / "MoreGameConfig.txt", ToJson(*this).Dump(2));
+    return static_cast<bool>(WriteFileSafely(assetPath / "MoreGameConfig.txt", ToJson(*this).Dump(2)));
 }
 
 bool GameInfoSo::SaveJson(const std::filesystem::path& assetPath) const {
-    return WriteFileSafely(assetPath / "MoreGameInfo.txt", ToJson(*this).Dump(2));
+    return static_cast<bool>(WriteFileSafely(assetPath / "MoreGameInfo.txt", ToJson(*this).Dump(2)));
 }
 
 }  // namespace wick::game

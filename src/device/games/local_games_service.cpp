@@ -25,7 +25,7 @@ LocalGamesService::LocalGamesService() {
 }
 
 bool LocalGamesService::Save() const {
-    return WriteFileSafely(RecordFile(), ToJson(record_).Dump(2));
+    return static_cast<bool>(WriteFileSafely(RecordFile(), ToJson(record_).Dump(2)));
 }
 
 void LocalGamesService::Authenticate(Done done) {

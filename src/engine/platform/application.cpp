@@ -5,6 +5,7 @@
 #include "engine/base/journal.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/device_settings.h"
+#include "engine/storage/places.h"
 
 namespace wick {
 namespace {
@@ -51,6 +52,7 @@ const std::filesystem::path& Application::DataFolder() {
 }
 
 void Application::SetDataFolder(std::filesystem::path folder) {
+    SetGameFolder(folder);
     State().dataFolder = std::move(folder);
 }
 

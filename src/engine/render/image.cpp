@@ -92,7 +92,7 @@ std::string EncodePng(const Image& image) {
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& file) {
-    return WriteFileSafely(file, EncodePng(image));
+    return static_cast<bool>(WriteFileSafely(file, EncodePng(image)));
 }
 
 }  // namespace wick::render

@@ -88,7 +88,7 @@ std::optional<MeshData> DecodeMesh(std::string_view bytes) {
 }
 
 bool WriteMesh(const MeshData& mesh, const std::filesystem::path& file) {
-    return WriteFileSafely(file, EncodeMesh(mesh));
+    return static_cast<bool>(WriteFileSafely(file, EncodeMesh(mesh)));
 }
 
 }  // namespace wick::render

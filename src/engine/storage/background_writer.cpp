@@ -41,10 +41,15 @@ void BackgroundWriter::Run(const std::stop_token& stop) {
             const uint64_t version = unwrittenVersion;
             lock.unlock();
             const std::string bytes = contents();
-            const bool inPlace = WriteFileSafely(file, bytes);
+            const FileStatus inPlace = WriteFileSafely(file, bytes);
             if (inPlace) writtenVersion = version;
-            const bool written = inPlace && (spare == Spare::None || WriteFileSafely(SpareOf(file), bytes));
-            if (!written && !failing) Log::Error("Cannot save {}: is the disk full? Trying again", file.string());
+            const FileStatus spared =
+                !inPlace || spare == Spare::None ? inPlace : WriteFileSafely(SpareOf(file), bytes);
+            const bool written = inPlace && spared;
+            if (!written && !failing) {
+                Log::Error("Cannot save {}: {}. Trying again", (inPlace ? SpareOf(file) : file).string(),
+                           (inPlace ? spared : inPlace).Cause());
+            }
             failing = !written;
             lock.lock();
             if (failing && !unwritten) {

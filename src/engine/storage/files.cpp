@@ -14,6 +14,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/places.h"
 
 namespace wick {
 namespace fs = std::filesystem;
@@ -21,21 +23,43 @@ namespace {
 
 constexpr mode_t kFileMode = 0600;  // the player's files are no one else's business
 
-struct Descriptor {
-    int number;
-
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-};
-
-bool WriteAll(int file, std::string_view bytes) {
+FileStatus WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
+        if (written < 0 && errno != EINTR) return FileStatus::FromErrno();
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return true;
+    return {};
+}
+
+// Opened without waiting, as a pipe in the file's place would wait for its other end for ever, and never through a
+// link; then, once it is known to be a plain file, used as usual.
+Descriptor OpenPlainFile(const Place& place, int flags, FileStatus& status, struct stat& facts) {
+    if (!place.folder.IsOpen() || place.name.empty()) {
+        status = place.folder.IsOpen() ? FileStatus(EISDIR) : place.status;
+        return Descriptor();
+    }
+    Descriptor file(
+        openat(place.folder.Number(), place.name.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    if (!file.IsOpen()) {
+        status = errno == ELOOP ? FileStatus(FileStatus::kLink) : FileStatus::FromErrno();
+        return file;
+    }
+    if (fstat(file.Number(), &facts) != 0) {
+        status = FileStatus::FromErrno();
+        return Descriptor();
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        status = FileStatus(S_ISDIR(facts.st_mode) ? EISDIR : FileStatus::kNotPlain);
+        return Descriptor();
+    }
+    const int held = fcntl(file.Number(), F_GETFL);
+    if (held < 0 || fcntl(file.Number(), F_SETFL, held & ~O_NONBLOCK) != 0) {
+        status = FileStatus::FromErrno();
+        return Descriptor();
+    }
+    status = {};
+    return file;
 }
 
 // The temporary files that this process is writing now, which a store opened meanwhile must leave be: their writer is
@@ -43,17 +67,17 @@ bool WriteAll(int file, std::string_view bytes) {
 // the name is found. Never destroyed, as a writer's thread may outlive the statics.
 class InFlight {
 public:
-    static void Add(const fs::path& temporary) {
+    static void Add(const std::string& temporary) {
         const std::lock_guard lock(Held().mutex);
-        Held().names.insert(temporary.filename().string());
+        Held().names.insert(temporary);
     }
-    static void Remove(const fs::path& temporary) {
+    static void Remove(const std::string& temporary) {
         const std::lock_guard lock(Held().mutex);
-        Held().names.erase(temporary.filename().string());
+        Held().names.erase(temporary);
     }
-    static bool Holds(const fs::path& temporary) {
+    static bool Holds(const std::string& temporary) {
         const std::lock_guard lock(Held().mutex);
-        return Held().names.contains(temporary.filename().string());
+        return Held().names.contains(temporary);
     }
 
 private:
@@ -67,40 +91,45 @@ private:
     }
 };
 
-// A new file of a name of its own, which is this process's for as long as the object lasts. Unless it was put in its
-// file's place, it is removed with the object.
+// A new file of a name of its own in the place's folder, which is this process's for as long as the object lasts.
+// Unless it was put in its file's place, it is removed with the object.
 struct Temporary {
-    fs::path path;
-    Descriptor file{-1};
+    int folder = -1;
+    std::string name;
+    Descriptor file;
     bool placed = false;
 
     Temporary() = default;
     Temporary(const Temporary&) = delete;
     ~Temporary() {
-        if (path.empty()) return;
-        if (!placed) unlink(path.c_str());
-        InFlight::Remove(path);
+        if (name.empty()) return;
+        if (!placed) unlinkat(folder, name.c_str(), 0);
+        InFlight::Remove(name);
     }
 };
 
 // A name of its own for every write, so that two writers never share a temporary file, and none is ever opened
 // through a link planted under the name it will take. It is marked as in flight before it exists, so that no store
 // opened meanwhile takes it for stale.
-void CreateTemporaryBeside(const fs::path& path, Temporary& temporary) {
+FileStatus CreateTemporaryBeside(const Place& place, Temporary& temporary) {
     static std::atomic<unsigned> made = 0;
     constexpr int kMostTries = 100;
     for (int tries = 0; tries < kMostTries; ++tries) {
-        const fs::path name = fmt::format("{}.{}.{}.tmp", path.string(), getpid(), made++);
+        const std::string name = fmt::format("{}.{}.{}.tmp", place.name, getpid(), made++);
         InFlight::Add(name);
-        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        const int file = openat(place.folder.Number(), name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
         if (file >= 0) {
-            temporary.path = name;
-            temporary.file.number = file;
-            return;
+            temporary.folder = place.folder.Number();
+            temporary.name = name;
+            temporary.file = Descriptor(file);
+            return {};
         }
+        const FileStatus failure = FileStatus::FromErrno();
         InFlight::Remove(name);
-        if (errno != EEXIST) return;
+        if (failure.Error() != EEXIST) return failure;
     }
+    return FileStatus(EEXIST);
 }
 
 // The process that wrote a temporary of that name, when the name is one that a write gives: `<file>.<pid>.<n>.tmp`.
@@ -124,77 +153,141 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) 
     return pid;
 }
 
-bool IsRunning(pid_t writer, const fs::path& temporary) {
+bool IsRunning(pid_t writer, const std::string& temporary) {
     if (writer == getpid()) return InFlight::Holds(temporary);
     return kill(writer, 0) == 0 || errno != ESRCH;
 }
 
-// So that the rename itself outlives a power cut. Some file systems cannot sync a folder, and the file is in place
-// whether or not this works, so it is not reported.
-void SyncFolderOf(const fs::path& path) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const Descriptor descriptor{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (descriptor.number >= 0) fsync(descriptor.number);
-}
-
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
-    // Opened without waiting, as a pipe in the file's place would wait for a writer for ever; then read as usual.
-    const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.number < 0) return std::nullopt;
-    struct stat status {};
-    if (fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) return std::nullopt;
-    const int flags = fcntl(file.number, F_GETFL);
-    if (flags < 0 || fcntl(file.number, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
-
+FileBytes ReadPlainFile(const fs::path& path, std::size_t largest) {
+    FileBytes result;
+    struct stat facts {};
+    const Descriptor file = OpenPlainFile(PlaceOf(path), O_RDONLY, result.status, facts);
+    if (!file.IsOpen()) return result;
+    if (static_cast<std::uintmax_t>(facts.st_size) > largest) {
+        result.status = FileStatus(FileStatus::kTooLarge);
+        return result;
+    }
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(status.st_size));
+    bytes.reserve(static_cast<size_t>(facts.st_size));
     for (char block[1 << 16];;) {
-        const ssize_t count = read(file.number, block, sizeof block);
-        if (count == 0) return bytes;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        const ssize_t count = read(file.Number(), block, sizeof block);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) {
+            result.status = FileStatus::FromErrno();
+            return result;
+        }
         const auto got = static_cast<size_t>(std::max<ssize_t>(count, 0));
-        if (got > largest - bytes.size()) return std::nullopt;  // it grew as it was read
+        if (got > largest - bytes.size()) {  // it grew as it was read
+            result.status = FileStatus(FileStatus::kTooLarge);
+            return result;
+        }
         bytes.append(block, got);
     }
+    result.bytes = std::move(bytes);
+    return result;
 }
 
-bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
+    return ReadPlainFile(path, largest).bytes;
+}
+
+FileStatus WriteFileSafely(const fs::path& path, std::string_view bytes) {
+    const Place place = PlaceOf(path, Reach::MakingFolders);
+    if (!place.folder.IsOpen()) return place.status;
+    if (place.name.empty()) return FileStatus(EISDIR);
+    struct stat facts {};
+    if (fstatat(place.folder.Number(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(facts.st_mode)) {
+        return FileStatus(EISDIR);
+    }
     Temporary temporary;
-    CreateTemporaryBeside(path, temporary);
-    if (temporary.file.number < 0) return false;
-    // Set on the file itself, as the mode given to open is narrowed by the umask and a path could be swapped.
-    const int file = temporary.file.number;
-    temporary.placed = fchmod(file, kFileMode) == 0 && WriteAll(file, bytes) && fsync(file) == 0 &&
-                       rename(temporary.path.c_str(), path.c_str()) == 0;
-    if (temporary.placed) SyncFolderOf(path);
-    return temporary.placed;
+    if (const FileStatus made = CreateTemporaryBeside(place, temporary); !made) return made;
+    // Set on the file itself, as the mode given to open is narrowed by the umask.
+    const int file = temporary.file.Number();
+    FileStatus status = fchmod(file, kFileMode) == 0 ? WriteAll(file, bytes) : FileStatus::FromErrno();
+    if (status && fsync(file) != 0) status = FileStatus::FromErrno();
+    if (status &&
+        renameat(place.folder.Number(), temporary.name.c_str(), place.folder.Number(), place.name.c_str()) != 0) {
+        status = FileStatus::FromErrno();
+    }
+    temporary.placed = static_cast<bool>(status);
+    // So that the rename itself outlives a power cut. Some file systems cannot sync a folder, and the file is in place
+    // whether or not this works, so it is not reported.
+    if (status) fsync(place.folder.Number());
+    return status;
 }
 
 void RemoveStaleTemporaries(const fs::path& path) {
+    const Place place = PlaceOf(path);
+    if (!place.folder.IsOpen() || place.name.empty()) return;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string fileName = path.filename().string();
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), fileName);
+    const std::optional<std::vector<FolderEntry>> entries = ListFolder(folder);
+    if (!entries) return;
+    for (const FolderEntry& entry : *entries) {
+        const std::optional<pid_t> writer = WriterOf(entry.name, place.name);
         // Of the entry itself: a link of that name is left, and so is its target.
-        std::error_code gone;
-        const bool isPlainFile = entry->symlink_status(gone).type() == fs::file_type::regular;
-        if (!writer || !isPlainFile || IsRunning(*writer, entry->path())) continue;
-        // unlink, which takes no folder and follows no link, whatever came to lie there since.
-        if (unlink(entry->path().c_str()) == 0) {
-            Log::Info("Removed {}, left by a write that was cut short", entry->path().string());
+        if (!writer || entry.kind != FileKind::Plain || IsRunning(*writer, entry.name)) continue;
+        // unlinkat, which follows no link, whatever came to lie there since.
+        if (unlinkat(place.folder.Number(), entry.name.c_str(), 0) == 0) {
+            Log::Info("Removed {}, left by a write that was cut short", (folder / entry.name).string());
         }
     }
 }
 
-bool AppendToFile(const fs::path& path, std::string_view bytes) {
-    const Descriptor file{open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode)};
-    return file.number >= 0 && WriteAll(file.number, bytes);
+FileStatus AppendToFile(const fs::path& path, std::string_view bytes) {
+    FileStatus status;
+    struct stat facts {};
+    const Descriptor file =
+        OpenPlainFile(PlaceOf(path, Reach::MakingFolders), O_WRONLY | O_APPEND | O_CREAT, status, facts);
+    if (!file.IsOpen()) return status;
+    // A second name could be a file of someone else's, planted by a hard link.
+    if (facts.st_nlink > 1) return FileStatus(FileStatus::kLink);
+    return WriteAll(file.Number(), bytes);
+}
+
+FileStatus RemoveFile(const fs::path& path) {
+    const Place place = PlaceOf(path);
+    if (!place.folder.IsOpen()) return place.status;
+    if (place.name.empty() || unlinkat(place.folder.Number(), place.name.c_str(), 0) != 0) {
+        return place.name.empty() ? FileStatus(EISDIR) : FileStatus::FromErrno();
+    }
+    return {};
+}
+
+FileStatus RenameFile(const fs::path& from, const fs::path& to) {
+    const Place source = PlaceOf(from), target = PlaceOf(to, Reach::MakingFolders);
+    if (!source.folder.IsOpen()) return source.status;
+    if (!target.folder.IsOpen()) return target.status;
+    if (source.name.empty() || target.name.empty()) return FileStatus(EBUSY);
+    if (renameat(source.folder.Number(), source.name.c_str(), target.folder.Number(), target.name.c_str()) != 0) {
+        return FileStatus::FromErrno();
+    }
+    return {};
+}
+
+FileFacts FactsOf(const fs::path& path) {
+    FileFacts facts;
+    const Place place = PlaceOf(path);
+    if (!place.folder.IsOpen()) {
+        facts.status = place.status;
+        return facts;
+    }
+    struct stat status {};
+    const char* name = place.name.empty() ? "." : place.name.c_str();
+    if (fstatat(place.folder.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        facts.status = FileStatus::FromErrno();
+        return facts;
+    }
+    facts.kind = S_ISREG(status.st_mode)   ? FileKind::Plain
+                 : S_ISDIR(status.st_mode) ? FileKind::Folder
+                 : S_ISLNK(status.st_mode) ? FileKind::Link
+                                           : FileKind::Other;
+    facts.size = static_cast<std::uintmax_t>(status.st_size);
+    facts.names = status.st_nlink;
+    facts.lastRead = status.st_atime;
+    return facts;
 }
 
 bool StaysInsideFolder(std::string_view relativePath) {
@@ -209,8 +302,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
+    (void)RemoveFolder(path);
 }
 
 fs::path ProgramFolder() {

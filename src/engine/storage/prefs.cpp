@@ -89,26 +89,46 @@ Values Decode(const JsonValue& file) {
 /// Keeps a damaged file for whoever wants to rescue it, never over an earlier one.
 void SetAside(const fs::path& file, std::string_view reason) {
     fs::path aside = file.string() + ".damaged";
-    std::error_code ignored;
-    for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
-    fs::rename(file, aside, ignored);
+    for (int n = 2; FactsOf(aside).kind != FileKind::Missing && n < 1000; ++n) {
+        aside = fmt::format("{}.damaged{}", file.string(), n);
+    }
+    (void)RenameFile(file, aside);
     Log::Error("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
 }
 
-std::optional<Values> Load(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::exists(file, ignored)) return std::nullopt;
-    const std::optional<std::string> text = ReadFile(file, kLargestStore);
-    if (!text) {
-        SetAside(file, fmt::format("it is no plain file of at most {} bytes that can be read", kLargestStore));
-        return std::nullopt;
+// What one copy of the settings gave.
+struct Copy {
+    std::optional<Values> values;          // none when it is missing, damaged or out of reach
+    bool wasThere = false;                 // something other than nothing lay in its place
+    std::optional<FileStatus> outOfReach;  // why it could not be read, when the cause says nothing of its contents
+
+    bool HoldsAny() const { return values && !values->empty(); }
+};
+
+// A copy that is damaged is set aside. One that cannot be read now, for want of a permission, a descriptor or the
+// disk, is left where it is, so that a later start that can read it goes on from it.
+Copy Load(const fs::path& file) {
+    const FileBytes read = ReadPlainFile(file, kLargestStore);
+    Copy copy{.wasThere = !read.status.IsMissing()};
+    if (!read.bytes && read.status.IsMissing()) return copy;
+    if (!read.bytes && !read.status.IsInThePlace()) {
+        Log::Error("{} cannot be read now: {}. It is left as it is, and nothing is saved over it in this run",
+                   file.string(), read.status.Cause());
+        copy.outOfReach = read.status;
+        return copy;
+    }
+    if (!read.bytes) {
+        SetAside(file, read.status.Error() == FileStatus::kTooLarge
+                           ? fmt::format("it holds more than {} bytes", kLargestStore)
+                           : read.status.Cause());
+        return copy;
     }
     try {
-        return Decode(JsonValue::Parse(*text));
+        copy.values = Decode(JsonValue::Parse(*read.bytes));
     } catch (const JsonError& error) {
         SetAside(file, error.what());
-        return std::nullopt;
     }
+    return copy;
 }
 
 template <class T>
@@ -184,20 +204,32 @@ JsonValue Prefs::ToJson() {
 
 void Prefs::Open(const fs::path& file) {
     Store& store = TheStore();
-    const fs::path spare = BackgroundWriter::SpareOf(file);
-    std::error_code ignored;
-    // A dangling link in the file's place counts as no file.
-    const bool hadFile = fs::exists(file, ignored), hadSpare = fs::exists(spare, ignored);
-    std::optional<Values> values = Load(file);
-    // A file that is lost or damaged is rebuilt from its spare; only when neither is left does the player start afresh.
-    if (!values && (values = Load(spare))) {
-        Log::Error("Going on from the last good copy of the settings");
-        store.NoteChange();
-    } else if (!values && (hadFile || hadSpare)) {
-        DamagedFiles::Note(Loss::Progress);
+    const fs::path spareFile = BackgroundWriter::SpareOf(file);
+    Copy held = Load(file);
+    // Every start writes some settings, so a file that holds none beside a spare that holds some was emptied by
+    // something else: a sync, a cleaner or a restore cut short. It counts as lost.
+    if (!held.HoldsAny()) {
+        Copy spare = Load(spareFile);
+        const bool goOnFromSpare = spare.HoldsAny() || (!held.values && spare.values);
+        if (goOnFromSpare) {
+            Log::Error("Going on from the last good copy of the settings, as {} {}", file.string(),
+                       held.values     ? "held none"
+                       : held.wasThere ? "could not be read"
+                                       : "is missing");
+            held.values = std::move(spare.values);
+            store.NoteChange();
+        } else if (!held.values && (held.wasThere || spare.wasThere) && !held.outOfReach && !spare.outOfReach) {
+            DamagedFiles::Note(Loss::Progress);
+        }
+        if (!held.outOfReach) held.outOfReach = spare.outOfReach;
     }
-    store.values = values.value_or(Values{});
+    store.values = held.values.value_or(Values{});
     ++changeCount;
+    if (held.outOfReach) {
+        // Kept safe: the copy that could not be read may be the newest, and a later start may read it.
+        DamagedFiles::Note(Loss::ProgressOutOfReach, held.outOfReach->Cause());
+        return;
+    }
     store.writer.emplace(file);
     HandToWriter(store);
 }

@@ -96,7 +96,7 @@ void VKPluginsLogs::WriteLogDataToFile(const std::string& dataToWrite) {
         std::filesystem::create_directories(std::filesystem::path(state.logFilePath).parent_path(), reportedBelow);
     }
     // Appended line by line, and never through a link planted in the log's place.
-    const bool written = AppendToFile(state.logFilePath, dataToWrite + '\n');
+    const bool written = static_cast<bool>(AppendToFile(state.logFilePath, dataToWrite + '\n'));
     if (!written && state.isWriting) wick::Log::Warning("Could not write to {}", state.logFilePath);
     state.isWriting = written;
 }

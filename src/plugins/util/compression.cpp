@@ -68,10 +68,9 @@ MaybeText Util::GenerateMD5FromString(const std::string& text) {
 
 MaybeText Util::GenerateMD5(const std::string& filePath) {
     return OrNone([&] {
-        std::ifstream file(filePath, std::ios::binary);
-        const std::string bytes = ReadAllBytesFromStream(file);
-        if (!file.eof()) throw std::runtime_error("Could not read " + filePath);
-        std::string digest = codec::Md5Hex(bytes);
+        const FileBytes read = ReadPlainFile(filePath, kLargestDataFileBytes);
+        if (!read.bytes) throw std::runtime_error(fmt::format("Could not read {}: {}", filePath, read.status.Cause()));
+        std::string digest = codec::Md5Hex(*read.bytes);
         Logs::Log("Generated MD5: {}", digest);
         return digest;
     });

@@ -13,14 +13,13 @@ std::string Util::CombinePersistancePath(const std::string& fileName) {
 }
 
 bool Util::IsFileExist(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+    const FileFacts facts = FactsOf(path);
+    return facts.kind == FileKind::Plain && facts.size > 0;
 }
 
 bool Util::IsAnythingAt(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    return fs::exists(status) && !(fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error);
+    const FileFacts facts = FactsOf(path);
+    return facts.kind != FileKind::Missing && !(facts.kind == FileKind::Plain && facts.size == 0);
 }
 
 MaybeText Util::ReadFile(const std::string& path, std::size_t largest) {
@@ -34,20 +33,20 @@ MaybeText Util::ReadFile(const std::string& path, std::size_t largest) {
 
 MaybeText Util::ReadFile_Bytes(const std::string& path, std::size_t largest) {
     Logs::Log("File path : {}", path);
-    if (!IsFileExist(path)) return std::nullopt;
-    MaybeText bytes = wick::ReadFile(path, largest);
-    std::error_code unknown;
-    if (!bytes && fs::file_size(path, unknown) > largest && !unknown) {
+    FileBytes read = ReadPlainFile(path, largest);
+    if (!read.bytes && read.status.Error() == FileStatus::kTooLarge) {
         Log::Warning("{} holds more than {} bytes, more than it may, so it is not read", path, largest);
-    } else if (!bytes && IsDevelopmentBuild()) {
-        Logs::LogImportant(" Could not read " + path);
+    } else if (!read.bytes && !read.status.IsMissing()) {
+        Log::Warning("Could not read {}: {}", path, read.status.Cause());
     }
-    return bytes;
+    // An empty file counts as missing.
+    if (read.bytes && read.bytes->empty()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 bool Util::WriteFile(const std::string& path, const std::string& text, bool append) {
     CreateDirectory(path);
-    const bool written = append ? AppendToFile(path, text) : WriteFileSafely(path, text);
+    const bool written = static_cast<bool>(append ? AppendToFile(path, text) : WriteFileSafely(path, text));
     Logs::Log("VKUtils.WriteFile->>Write file to {} Succeed : {}", path, ToText(written));
     return written;
 }
@@ -68,27 +67,33 @@ bool Util::WriteFile_Bytes(const std::string& path, const std::string& bytes, co
     return true;
 }
 
+// A link in a file's place goes as itself.
 bool Util::DeleteFile(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
-    const bool deleted = fs::remove(path, error);
-    if (error) Logs::Log(error.message());
-    return deleted;
+    const FileKind kind = FactsOf(path).kind;
+    if (kind != FileKind::Plain && kind != FileKind::Link) return false;
+    const FileStatus deleted = RemoveFile(path);
+    if (!deleted) Logs::Log("Could not delete {}: {}", path, deleted.Cause());
+    return static_cast<bool>(deleted);
 }
 
 bool Util::DeleteFileRegex(const std::string& pathText) {
-    try {
-        const auto slash = pathText.rfind('/');
-        if (slash == std::string::npos) throw std::invalid_argument("No folder in " + pathText);
-        for (const auto& entry : fs::directory_iterator(pathText.substr(0, slash))) {
-            const bool matches = ReplaceAll(entry.path().string(), "\\", "/").find(pathText) != std::string::npos;
-            if (matches && entry.is_regular_file()) fs::remove(entry.path());
-        }
-        return true;
-    } catch (const std::exception& failure) {
-        Logs::LogImportant(failure.what());
+    const auto slash = pathText.rfind('/');
+    if (slash == std::string::npos) {
+        Logs::LogImportant("No folder in " + pathText);
         return false;
     }
+    const fs::path folder = pathText.substr(0, slash);
+    FileStatus status;
+    const auto entries = ListFolder(folder, &status);
+    if (!entries) {
+        Logs::LogImportant(fmt::format("Cannot list {}: {}", folder.string(), status.Cause()));
+        return false;
+    }
+    for (const FolderEntry& entry : *entries) {
+        const bool matches = (folder / entry.name).string().find(pathText) != std::string::npos;
+        if (matches && entry.kind == FileKind::Plain) (void)RemoveFile(folder / entry.name);
+    }
+    return true;
 }
 
 bool Util::WriteObjectToStorage(const PrefDictionary& object, const std::string& path) {
@@ -100,10 +105,10 @@ bool Util::WriteObjectToStorage(const PrefDictionary& object, const std::string&
 }
 
 std::optional<PrefDictionary> Util::ReadObjectFromStorage(const std::string& path) {
-    if (!IsFileExist(path)) return std::nullopt;
-    const MaybeText bytes = wick::ReadFile(path, kLargestStore);
-    if (!bytes) Log::Warning("{} is no plain file of at most {} bytes that can be read", path, kLargestStore);
-    return bytes ? ReadObject(*bytes) : std::nullopt;
+    const FileBytes read = ReadPlainFile(path, kLargestStore);
+    if (!read.bytes && !read.status.IsMissing()) Log::Warning("Cannot read {}: {}", path, read.status.Cause());
+    if (!read.bytes || read.bytes->empty()) return std::nullopt;
+    return ReadObject(*read.bytes);
 }
 
 std::optional<PrefDictionary> Util::ReadObject(const std::string& bytes) {

@@ -1,6 +1,6 @@
 #include <fnmatch.h>
-#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "plugins/util/util.h"
@@ -10,110 +10,85 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Util::Paths Search(const std::string& folder, const std::string& pattern, SearchOption option, fs::file_type type) {
+void Search(const fs::path& folder, const std::string& wildcards, SearchOption option, FileKind kind, int depth,
+            std::vector<std::string>& found) {
+    const auto entries = ListFolder(folder);
+    if (!entries) return;
+    for (const FolderEntry& entry : *entries) {
+        if (entry.kind == kind && fnmatch(wildcards.c_str(), entry.name.c_str(), FNM_NOESCAPE) == 0) {
+            found.push_back((folder / entry.name).string());
+        }
+        // Never into a link: what it leads to is not the game's.
+        if (entry.kind == FileKind::Folder && option == SearchOption::AllDirectories && depth < kDeepestFolder &&
+            found.size() < kMostEntries) {
+            Search(folder / entry.name, wildcards, option, kind, depth + 1, found);
+        }
+    }
+}
+
+Util::Paths Search(const std::string& folder, const std::string& pattern, SearchOption option, FileKind kind) {
     if (!Util::IsDirectoryExist(folder) || pattern.empty()) return std::nullopt;
     const std::string wildcards = ReplaceAll(pattern, "[", "[[]");  // only "*" and "?" are special
     std::vector<std::string> found;
-    try {
-        for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::end(entry); ++entry) {
-            if (option == SearchOption::TopDirectoryOnly) entry.disable_recursion_pending();
-            const bool matches = fnmatch(wildcards.c_str(), entry->path().filename().c_str(), FNM_NOESCAPE) == 0;
-            if (matches && entry->status().type() == type) found.push_back(entry->path().string());
-        }
-    } catch (const std::exception& failure) {
-        Logs::LogException(failure);
-        return std::nullopt;
-    }
+    Search(folder, wildcards, option, kind, 0, found);
     return found;
 }
 
 }  // namespace
 
 bool Util::IsDirectoryExist(const std::string& path) {
-    std::error_code error;
-    return fs::is_directory(path, error);
+    return FactsOf(path).kind == FileKind::Folder;
 }
 
 void Util::CreateDirectory(const std::string& filePath) {
     const fs::path folder = fs::path(filePath).parent_path();
-    if (folder.empty()) return;
-    std::error_code error;
-    if (fs::create_directories(folder, error)) Logs::Log("Created Directory, filePath: {}", filePath);
-    if (error) Logs::Log(error.message());
+    if (folder.empty() || IsDirectoryExist(folder)) return;
+    const FileStatus made = MakeFolders(folder);
+    if (made) Logs::Log("Created Directory, filePath: {}", filePath);
+    if (!made) Logs::Log("Could not create the folder of {}: {}", filePath, made.Cause());
 }
 
 bool Util::DeleteDirectory(const std::string& folder, bool recursive) {
-    try {
-        if (!fs::is_directory(folder)) throw std::invalid_argument("There is no folder " + folder);
-        if (recursive) {
-            fs::remove_all(folder);
-        } else {
-            fs::remove(folder);
-        }
-        Logs::Log("Deleted Directory {} Successfully", folder);
-        return true;
-    } catch (const std::exception& failure) {
-        Logs::Log("Problem in Deleting Directory {}", folder);
-        Logs::LogException(failure);
-        return false;
+    const FileFacts facts = FactsOf(folder);
+    FileStatus deleted(ENOTDIR);
+    if (facts.kind == FileKind::Link) {
+        deleted = RemoveFile(folder);  // the link goes, and what it leads to stays
+    } else if (facts.kind == FileKind::Folder) {
+        const auto entries = recursive ? std::nullopt : ListFolder(folder);
+        deleted = entries && !entries->empty() ? FileStatus(ENOTEMPTY) : RemoveFolder(folder);
     }
+    if (deleted) {
+        Logs::Log("Deleted Directory {} Successfully", folder);
+    } else {
+        Logs::Log("Problem in Deleting Directory {}: {}", folder, deleted.Cause());
+    }
+    return static_cast<bool>(deleted);
 }
 
 void Util::DeleteDirectory(const std::string& folder) {
-    try {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.is_directory() && !entry.is_symlink()) {
-                DeleteDirectory(entry.path().string());
-            } else {
-                fs::remove(entry.path());
-            }
-        }
-    } catch (const std::exception& failure) {
-        Log::Warning("{}", failure.what());
+    if (const FileStatus deleted = RemoveFolder(folder, Removal::FilesOnly); !deleted && !deleted.IsMissing()) {
+        Log::Warning("Could not empty {}: {}", folder, deleted.Cause());
     }
 }
 
 bool Util::DeleteFolderContent(const std::string& folder) {
-    try {
-        for (const bool folders : {false, true}) {
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                if (entry.is_directory() == folders) fs::remove(entry.path());
-            }
-        }
-        return true;
-    } catch (const std::exception& failure) {
-        Log::Warning("{}", failure.what());
-        return false;
-    }
+    const FileStatus emptied = RemoveFolder(folder, Removal::Contents);
+    if (!emptied) Log::Warning("Could not empty {}: {}", folder, emptied.Cause());
+    return static_cast<bool>(emptied);
 }
 
 void Util::CopyDirectory(const fs::path& source, const fs::path& target, bool copySubDirs,
                          const std::string& ignoredEnding) {
-    try {
-        const fs::directory_iterator entries(source);
-        fs::create_directories(target);
-        for (const auto& entry : entries) {
-            const fs::path name = entry.path().filename();
-            if (entry.is_directory()) {
-                if (copySubDirs) CopyDirectory(entry.path(), target / name, true);
-            } else if (ignoredEnding.empty() || !name.string().ends_with(ignoredEnding)) {
-                const std::optional<std::string> bytes = wick::ReadFile(entry.path());
-                if (!bytes || !WriteFileSafely(target / name, *bytes)) {
-                    Log::Warning("Could not copy {}", entry.path().string());
-                }
-            }
-        }
-    } catch (const std::exception& failure) {
-        Logs::LogException(failure);
-    }
+    const FileStatus copied = CopyFolder(source, target, {.subfolders = copySubDirs, .ignoredEnding = ignoredEnding});
+    if (!copied) Log::Warning("Could not copy all of {}: {}", source.string(), copied.Cause());
 }
 
 Util::Paths Util::SearchDirectoriesAtPath(const std::string& folder, const std::string& pattern, SearchOption option) {
-    return Search(folder, pattern, option, fs::file_type::directory);
+    return Search(folder, pattern, option, FileKind::Folder);
 }
 
 Util::Paths Util::SearchFileAtPath(const std::string& folder, const std::string& pattern, SearchOption option) {
-    return Search(folder, pattern, option, fs::file_type::regular);
+    return Search(folder, pattern, option, FileKind::Plain);
 }
 
 void Util::DeleteFilesUnreadFor(const std::string& folder, std::int64_t milliseconds) {
@@ -121,10 +96,10 @@ void Util::DeleteFilesUnreadFor(const std::string& folder, std::int64_t millisec
     const auto files = SearchFileAtPath(folder, "*", SearchOption::TopDirectoryOnly);
     if (!files) return;
     for (const std::string& file : *files) {
-        struct stat status {};
-        if (stat(file.c_str(), &status) != 0) continue;
+        const FileFacts facts = FactsOf(file);
+        if (facts.kind != FileKind::Plain) continue;
         // The file system stamps by the system's clock, whatever clock the game runs on.
-        const auto unread = system_clock::now() - system_clock::from_time_t(status.st_atime);
+        const auto unread = system_clock::now() - system_clock::from_time_t(facts.lastRead);
         if (duration_cast<std::chrono::milliseconds>(unread).count() > milliseconds) DeleteFile(file);
     }
 }

@@ -26,6 +26,18 @@ private:
     std::jthread watch;
 };
 
+/// While it lasts, the calling thread obeys the modes of files as any user does, root too: a file of mode 000 cannot
+/// be read. Threads started meanwhile obey them for good.
+class ObeyingFileModes {
+public:
+    ObeyingFileModes();
+    ObeyingFileModes(const ObeyingFileModes&) = delete;
+    ~ObeyingFileModes();
+
+private:
+    unsigned held[2] = {};  // the effective capabilities as they were
+};
+
 /// The number of a process that has ended: one that no running process has, as a write cut short by a kill leaves.
 pid_t EndedProcess();
 
