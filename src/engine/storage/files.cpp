@@ -32,15 +32,16 @@ FileStatus WriteAll(int file, std::string_view bytes) {
     return {};
 }
 
-// Opened without waiting, as a pipe in the file's place would wait for its other end for ever, and never through a
-// link; then, once it is known to be a plain file, used as usual.
+// Opened without waiting, as a pipe in the file's place would wait for its other end for ever, and through no link but
+// one that the player made to a file of their own to be read; then, once it is known to be a plain file, used as usual.
 Descriptor OpenPlainFile(const Place& place, int flags, FileStatus& status, struct stat& facts) {
+    const bool readingPlayersOwn = !place.inGameFolder && (flags & O_ACCMODE) == O_RDONLY;
     if (!place.folder.IsOpen() || place.name.empty()) {
         status = place.folder.IsOpen() ? FileStatus(EISDIR) : place.status;
         return Descriptor();
     }
-    Descriptor file(
-        openat(place.folder.Number(), place.name.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    Descriptor file(openat(place.folder.Number(), place.name.c_str(),
+                           flags | O_NONBLOCK | O_CLOEXEC | (readingPlayersOwn ? 0 : O_NOFOLLOW), kFileMode));
     if (!file.IsOpen()) {
         status = errno == ELOOP ? FileStatus(FileStatus::kLink) : FileStatus::FromErrno();
         return file;

@@ -12,9 +12,9 @@
 #include "engine/storage/file_status.h"
 
 // The one way in which the game opens, reads, writes and removes a file. Only a plain file is read or written, and
-// never through a link: beneath the game's folder no step of a path is followed through one (see SetGameFolder), and
-// elsewhere the last step is not. Nothing waits for a writer or a reader: a pipe or a device in a file's place is
-// refused at once.
+// never through a link beneath the game's folder, at any step of a path (see SetGameFolder). Elsewhere, among the
+// player's own files, a link in a file's place is followed to read it and nothing else. Nothing waits for a writer
+// or a reader: a pipe or a device in a file's place is refused at once.
 namespace wick {
 
 /// Bytes. What the game keeps for itself (progress, settings, the plug-in's stores) fills a few kilobytes: a store far

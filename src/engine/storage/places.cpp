@@ -101,7 +101,8 @@ Place PlaceOf(const fs::path& path, Reach reach) {
     const fs::path gameFolder = GameFolderNow();
     std::optional<std::vector<std::string>> steps = StepsBeneath(normal, gameFolder);
     fs::path start = gameFolder;
-    if (!steps || steps->empty()) {
+    place.inGameFolder = steps && !steps->empty();
+    if (!place.inGameFolder) {
         // Outside the game's folder, or that folder itself: what holds it is the player's and is followed.
         start = normal.parent_path();
         steps = std::vector<std::string>{};

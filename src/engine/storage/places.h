@@ -9,8 +9,9 @@
 namespace wick {
 
 /// The game's own folder, as the player chose it: links to it, and above it, are the player's and are followed, while
-/// beneath it no call of the storage follows any link. Outside it only the last step of a path is kept from following
-/// one. Set as each run's data folder is; any thread.
+/// beneath it no call of the storage follows any link. Outside it, where the player's own files lie (the device
+/// settings), a read may follow a link in the file's place and nothing else does. Set as each run's data folder is;
+/// any thread.
 void SetGameFolder(const std::filesystem::path& folder);
 
 /// An open descriptor, closed with the object.
@@ -36,6 +37,7 @@ struct Place {
     Descriptor folder;
     std::string name;
     FileStatus status;  // why the folder could not be reached
+    bool inGameFolder = false;
 };
 
 enum class Reach { Existing, MakingFolders };
