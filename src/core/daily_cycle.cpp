@@ -6,6 +6,7 @@
 #include "core/local_pn_manager.h"
 #include "core/navigation.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "core/vk_analytics_manager.h"
 
 namespace wick::game {
@@ -52,7 +53,8 @@ void GameManager::CheckTimeDuration() {
     }
 
     if (secondsLate <= timerValue) {
-        if (Prefs::GetInt(kClaimedKey) == 1) Prefs::SetInt(key::kBonusDay, Prefs::GetInt(key::kBonusDay) + 1);
+        if (Prefs::GetInt(kClaimedKey) == 1)
+            Prefs::SetInt(key::kBonusDay, SaturatingSum(Prefs::GetInt(key::kBonusDay), 1));
         Log::Info("### day 2 has not been ended");
     } else {
         Log::Info("### day 2 has been ended");

@@ -3,7 +3,6 @@
 namespace wick::game {
 namespace {
 
-constexpr int kWinPoints = 2;
 constexpr int kTiePoints = 1;
 constexpr int kQualifyingPoints = 5;
 constexpr int kFirstSideWinPercent = 60;

@@ -6,6 +6,7 @@ namespace wick::game {
 
 inline constexpr int kGroupSize = 5;
 inline constexpr int kGroupRounds = 4;
+inline constexpr int kWinPoints = 2;
 
 // The columns of the points table. Unscoped, because they index a row.
 namespace GROUP_TABLE {

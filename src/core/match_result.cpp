@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/navigation.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "match/control/in_game_controller.h"
 #include "match/delivery/batsman_script.h"
 #include "match/delivery/bowler_script.h"
@@ -81,7 +82,7 @@ void GameManager::GameDecision() {
 
 void GameManager::GetTotalRuns() {
     if (CurrPlayMode == ePlayMode::BAT_ONLY)
-        Total_Runs += CurrentMatchRuns;
+        Total_Runs = SaturatingSum(Total_Runs, CurrentMatchRuns);
     else if (CurrPlayMode == ePlayMode::BAT_AND_BOWL)
         GetTotalRuns_isBattingBowling();
     StoreTotalRuns();
@@ -90,7 +91,7 @@ void GameManager::GetTotalRuns() {
 
 // A player who bowled last batted first, and set the target.
 void GameManager::GetTotalRuns_isBattingBowling() {
-    Total_Runs += isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
+    Total_Runs = SaturatingSum(Total_Runs, isPlayerBatting ? CurrentMatchRuns : std::max(TargetRuns - 1, 0));
 }
 
 void GameManager::StoreTotalRuns() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/stored_numbers.h"
 #include "engine/engine.h"
 
 namespace wick::game {
@@ -65,11 +66,13 @@ bool Read(const std::string& field, bool& flag) {
     return flag || field == "False";
 }
 
+// No figure of one match can be negative or pass a whole innings' runs; one that does is damage.
 template <class Number>
 bool Read(const std::string& field, Number& number) {
     const auto whole = ParseInt(field);
-    if (whole) number = static_cast<Number>(*whole);
-    return whole.has_value();
+    if (!whole || *whole < 0 || *whole > kMostRunsInAnInnings) return false;
+    number = static_cast<Number>(*whole);
+    return true;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/player_level.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "presentation/audio_names.h"
 
 namespace wick::game {
@@ -37,8 +38,8 @@ void GameManager::LoadProfile() {
     if (!Prefs::HasKey(key::kControls)) Prefs::SetInt(key::kControls, 0);
     LoadControlsAndBats();
     Total_Coins = Prefs::GetInt(key::kLegacyCoins);
-    Total_Runs = Prefs::GetInt(key::kTotalRuns);
-    Total_level = std::max(1, Prefs::GetInt(key::kLevel));
+    Total_Runs = StoredTotal(key::kTotalRuns);
+    Total_level = StoredNumber(key::kLevel, 1, kHighestLevel);
 }
 
 void GameManager::LoadControlsAndBats() {

@@ -6,25 +6,32 @@
 #include "core/scene_names.h"
 #include "core/stored_enum.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 
 namespace wick::game {
 namespace {
 
 namespace saved = SavedMatchPrefs;
 
-using SavedNumber = std::pair<const char*, int GameManager::*>;
+using SavedPosition = std::pair<const char*, int GameManager::*>;  // in a squad
 
-constexpr SavedNumber kRosterPositions[] = {
+constexpr SavedPosition kRosterPositions[] = {
     {"BatsmanIndexSET", &GameManager::BatsManIndex},
     {"RunnerIndexSET", &GameManager::RunnerIndex},
     {"BowlerIndexSET", &GameManager::BowlerIndex},
 };
 
-constexpr SavedNumber kInningsTotals[] = {
-    {"PlayerTeamRuns", &GameManager::PlayerTeamRuns},
-    {"PlayerTeamWickets", &GameManager::PlayerTeamWickets},
-    {"OppTeamRuns", &GameManager::OppTeamRuns},
-    {"OppTeamWickets", &GameManager::OppTeamWickets},
+struct SavedTotal {
+    const char* name;
+    int GameManager::*field;
+    int most;
+};
+
+constexpr SavedTotal kInningsTotals[] = {
+    {"PlayerTeamRuns", &GameManager::PlayerTeamRuns, kMostRunsInAnInnings},
+    {"PlayerTeamWickets", &GameManager::PlayerTeamWickets, kMostWickets},
+    {"OppTeamRuns", &GameManager::OppTeamRuns, kMostRunsInAnInnings},
+    {"OppTeamWickets", &GameManager::OppTeamWickets, kMostWickets},
 };
 
 // Most of these are the match controller's.
@@ -63,7 +70,7 @@ void GameManager::SaveData() {
 void GameManager::SaveMatchKeys() {
     SetDifficultyIndex(CurrentDifficulty);
     for (const auto& [name, position] : kRosterPositions) Prefs::SetInt(Key(name), this->*position);
-    for (const auto& [name, total] : kInningsTotals) Prefs::SetInt(Key(name), this->*total);
+    for (const auto& [name, total, _] : kInningsTotals) Prefs::SetInt(Key(name), this->*total);
     SaveRoster(Key("player"), PlayerTeam);
     SaveRoster(Key("opponent"), OpponentTeam);
     Prefs::SetInt(Key("PlayerCount"), static_cast<int>(PlayerTeam.size()));
@@ -72,7 +79,7 @@ void GameManager::SaveMatchKeys() {
 }
 
 void GameManager::SaveInGameData() {
-    Total_Runs = Prefs::GetInt(key::kTotalRuns);
+    Total_Runs = StoredTotal(key::kTotalRuns);
     SaveData();
 }
 
@@ -104,14 +111,11 @@ void GameManager::GetData() {
     StoreWhoBatsFirst();
     OverChange = Prefs::GetInt(Key("OverChange")) == 1;
     RestoreOversAndDifficulty();
-    GroundIndex = Prefs::GetInt(Key(saved::kGround));
+    GroundIndex = StoredPosition(Key(saved::kGround), kStadiumCount);
     RestoreSides();
 
-    for (const auto& [name, position] : kRosterPositions) {
-        const int stored = Prefs::GetInt(Key(name));
-        this->*position = stored >= 0 && stored < kSquadSize ? stored : 0;
-    }
-    for (const auto& [name, total] : kInningsTotals) this->*total = Prefs::GetInt(Key(name));
+    for (const auto& [name, position] : kRosterPositions) this->*position = StoredPosition(Key(name), kSquadSize);
+    for (const auto& [name, total, most] : kInningsTotals) this->*total = StoredNumber(Key(name), 0, most);
     RestoreRoster(Key("player"), PlayerTeam);
     RestoreRoster(Key("opponent"), OpponentTeam);
 
@@ -165,7 +169,7 @@ void GameManager::GetTotal_Runs_InGame() {
     GetCurrentPlayMode();
     if (CurrPlayMode == ePlayMode::BAT_AND_BOWL) isPlayerBatting = Prefs::GetInt(Key(saved::kPlayerBatting)) != 0;
     if (CurrPlayMode == ePlayMode::BAT_ONLY || (CurrPlayMode == ePlayMode::BAT_AND_BOWL && isPlayerBatting)) {
-        Total_Runs += Prefs::GetInt(Key("CurrentMatchRunsSET"));
+        Total_Runs = SaturatingSum(Total_Runs, StoredNumber(Key("CurrentMatchRunsSET"), 0, kMostRunsInAnInnings));
     }
     StoreTotalRuns();
 }
@@ -181,7 +185,8 @@ void GameManager::resetnormalPrefs(const std::string& append) {
     Prefs::SetFloat(append + "RunRate", 0);
 
     const std::string ballCount = append + "BallsTypeList.Count";
-    for (int ball = 0; ball < Prefs::GetInt(ballCount); ++ball)
+    const int deliveries = StoredNumber(ballCount, 0, kLongestOver);
+    for (int ball = 0; ball < deliveries; ++ball)
         Prefs::DeleteKey(append + "BallsTypeList.ToString()" + std::to_string(ball));
     Prefs::SetInt(ballCount, 0);
 }

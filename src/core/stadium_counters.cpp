@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/game_manager.h"
+#include "core/stored_numbers.h"
 #include "modes/stadium_data.h"
 
 namespace wick::game {
@@ -21,7 +24,8 @@ std::string UseCountKey(eStadium stadium) {
 
 int GameManager::GetStadiumAdWatchCountRemaining(const StadiumInfo& info) const {
     const PurchaseInfo* adverts = info.GetPurchaseInfo(ePurchaseType::AD);
-    return Prefs::GetInt(AdsRemainingKey(info.m_Stadium), adverts ? adverts->m_Cost : 0);
+    const int full = adverts ? std::max(adverts->m_Cost, 0) : 0;
+    return StoredNumber(AdsRemainingKey(info.m_Stadium), 0, full, full);
 }
 
 bool GameManager::DecrementStadiumAdRemainingCount(const StadiumInfo& info) {
@@ -37,7 +41,7 @@ bool GameManager::DecrementStadiumAdRemainingCount(const StadiumInfo& info) {
 }
 
 int GameManager::GetStadiumUseCount(eStadium stadium) const {
-    return Prefs::GetInt(UseCountKey(stadium));
+    return StoredNumber(UseCountKey(stadium), 0, std::numeric_limits<int>::max());
 }
 
 void GameManager::SetStadiumUseCount(eStadium stadium, int count) {

@@ -6,6 +6,7 @@
 #include "core/mode_handler.h"
 #include "core/stored_enum.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "modes/store.h"
 
 namespace wick::game {
@@ -21,6 +22,8 @@ constexpr int kSemiFinal = static_cast<int>(TOURNAMENT::SEMI_FINAL);
 constexpr int kFinal = static_cast<int>(TOURNAMENT::FINAL);
 constexpr int kNotDrawn = -1;
 constexpr int kKnockOutPlaces = 4;  // only the other group's first four sides are drawn
+constexpr int kRounds = kFinal + 1;
+constexpr int kMostInAGroupCell = kWinPoints * kGroupRounds;  // the points of a side that won every round
 
 // For each group round, the rounds whose opponents meet each other meanwhile. The fifth side rests.
 constexpr int kOtherMatch[kGroupRounds][2] = {{1, 2}, {3, 0}, {3, 1}, {0, 2}};
@@ -67,8 +70,8 @@ void GameManager::LoadTournament() {
 }
 
 void GameManager::LoadTournamentProgress() {
-    playerTournamentRoundIndex = std::max(0, Prefs::GetInt(kRoundKey));
-    playerTournamentWinCount = Prefs::GetInt(kWinsKey);
+    playerTournamentRoundIndex = StoredNumber(kRoundKey, 0, kRounds);  // past the final starts anew
+    playerTournamentWinCount = StoredNumber(kWinsKey, 0, kRounds);
 }
 
 void GameManager::SetTournamentProgress(int round, int wins) {
@@ -81,7 +84,7 @@ void GameManager::SetTournamentProgress(int round, int wins) {
 void GameManager::getGroupTableData() {
     for (int row = 0; row < kGroupSize; ++row) {
         for (int column = 0; column < GROUP_TABLE::COUNT; ++column)
-            GroupTable[row][column] = Prefs::GetInt(CellKey(row, column));
+            GroupTable[row][column] = StoredNumber(CellKey(row, column), 0, kMostInAGroupCell);
     }
 }
 

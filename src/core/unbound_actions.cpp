@@ -1,7 +1,9 @@
+#include "core/coins.h"
 #include "core/find_first.h"
 #include "core/game_manager.h"
 #include "core/player_level.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "presentation/audio_names.h"
 
 namespace wick::game {
@@ -49,9 +51,9 @@ void GameManager::Difficulty_Hard_Button() {
 }
 
 void GameManager::GetTotal_Level() {
-    Total_Runs = Prefs::GetInt(key::kTotalRuns);
+    Total_Runs = StoredTotal(key::kTotalRuns);
     if (const auto level = LevelForRuns(Total_Runs); level > 1) Prefs::SetInt(key::kLevel, *level);
-    Total_level = Prefs::GetInt(key::kLevel);
+    Total_level = StoredNumber(key::kLevel, 1, kHighestLevel);
 }
 
 // Unlike GetBatIcon, this takes the first bat owned.
@@ -64,23 +66,25 @@ void GameManager::CalculateBatPowerMultiplier() {
 // Pays a bet on the match into the older coin counter.
 void GameManager::GetBatCoins() {
     GetBatIcon();
-    const int bet = Prefs::GetInt(Key("BetValue"));
+    const int64_t bet = StoredNumber(Key("BetValue"), 0, kMostCoinsAtOnce);
     const bool inFinal = isPlayingTournament() && playerTournamentRoundIndex >= static_cast<int>(TOURNAMENT::FINAL);
 
     if (isMatchDraw) {
-        Total_Coins += bet;
+        Total_Coins = SaturatingSum(Total_Coins, bet);
     } else if (isPlayerTeamWin && inFinal) {
-        Total_Coins += 2 * bet + CurrentMatchRuns * BatPowerMultiplier + kFinalBonusCoins;
+        Total_Coins =
+            SaturatingSum(Total_Coins, 2 * bet + int64_t{CurrentMatchRuns} * BatPowerMultiplier + kFinalBonusCoins);
         ++StarCount;
     } else if (isPlayerTeamWin) {
-        const int runs = isPlayerBatting ? CurrentMatchRuns : TargetRuns - CurrentMatchRuns;
-        Total_Coins += 2 * bet + runs * BatPowerMultiplier;
+        const int64_t runs = isPlayerBatting ? CurrentMatchRuns : int64_t{TargetRuns} - CurrentMatchRuns;
+        Total_Coins = SaturatingSum(Total_Coins, 2 * bet + runs * BatPowerMultiplier);
     }
     Prefs::SetInt(key::kLegacyCoins, Total_Coins);
 }
 
 void GameManager::Quick_Challenge_CoinsDeduction() {
-    if (const int* fee = RowAt(kChallengeFees, CurrentChallengeMatchNo.front())) Total_Coins -= *fee;
+    if (const int* fee = RowAt(kChallengeFees, CurrentChallengeMatchNo.front()))
+        Total_Coins = SaturatingSum(Total_Coins, -*fee);
     Prefs::SetInt(key::kLegacyCoins, Total_Coins);
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
 #include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "core/vk_analytics_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
@@ -18,6 +19,7 @@ namespace wick::game {
 namespace {
 
 constexpr char kBallsKey[] = "totalBalls";
+constexpr int kMostBalls = 50;  // the largest stack that the wheel pays for
 constexpr char kTick[] = "TextureChange";
 constexpr int kTicksOfASpin = 5;
 constexpr float kSettleSeconds = 0.75f;
@@ -52,7 +54,7 @@ void GachaManager::OnEnable() {
 
 void GachaManager::OnFirstFrame() {
     GameManager::SharedInstance()->isLoading = false;
-    totalBalls = Prefs::GetInt(kBallsKey);
+    totalBalls = StoredNumber(kBallsKey, 0, kMostBalls);
     if (const int value = CoinsPerRun(totalBalls); value > 0) rewardValue = value;
 
     if (Prefs::GetInt(key::kWheelWasSpun) != 1) return Prefs::SetInt(key::kWheelWasSpun, 1);

@@ -37,8 +37,13 @@ void SetSkin(const FigureRenderers& figure, const render::MaterialPtr& skin) {
     figure.face->SetSharedMaterial(skin);
 }
 
-void Dress(const FigureRenderers& figure, const Roster& side, int player, const render::MaterialPtr& jersey) {
+// A position that names nobody in the side, as a damaged saved match can give, leaves the figure's skin as it was.
+void DressSkin(const FigureRenderers& figure, const Roster& side, int player) {
     if (player >= 0 && player < std::ssize(side)) ChangeSkinMaterial(*side[player], figure);
+}
+
+void Dress(const FigureRenderers& figure, const Roster& side, int player, const render::MaterialPtr& jersey) {
+    DressSkin(figure, side, player);
     figure.body->SetSharedMaterial(jersey, kJerseySlot);
 }
 
@@ -100,8 +105,8 @@ void MaterialChecker::OnBatsmanStrikeChange(bool isPlayerBatting) {
 // Both are dressed, since the new man may already have changed ends.
 void MaterialChecker::OnNewBatsman(bool isPlayerBatting) {
     const Roster& side = SideOf(isPlayerBatting);
-    ChangeSkinMaterial(*side.at(TheGame().BatsManIndex), isPlayerBatting ? playerRenderer : opponentRenderer);
-    ChangeSkinMaterial(*side.at(TheGame().RunnerIndex), runnerRenderer);
+    DressSkin(isPlayerBatting ? playerRenderer : opponentRenderer, side, TheGame().BatsManIndex);
+    DressSkin(runnerRenderer, side, TheGame().RunnerIndex);
 }
 
 void MaterialChecker::OnBowlerChanged(int iPrevIndex, int iNewIndex) {

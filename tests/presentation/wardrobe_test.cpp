@@ -54,5 +54,21 @@ TEST(Wardrobe, EveryFigureKeepsItsPlayersSkinThroughAWicketThatEndsTheOver) {
     EXPECT_FALSE(onTheField.contains(TheMatch().Fielders.back()->iPlayerIndex));
 }
 
+// The rest of the dressing code passes over a position that names nobody, and so does the new batsman's.
+TEST(Wardrobe, ANewBatsmanAtAPositionThatNamesNobodyKeepsTheSkinOfTheFigure) {
+    StagedMatch match;
+    GiveEveryoneHisOwnSkin();
+    MaterialChecker& wardrobe = *MaterialChecker::Instance();
+    const Roster& batting = TheMatch().BattingSide();
+    for (const int nobody : {-1, kSquadSize, 99}) {
+        SCOPED_TRACE(nobody);
+        TheGame().BatsManIndex = nobody;
+        TheGame().RunnerIndex = 1;
+        EXPECT_NO_THROW(wardrobe.OnNewBatsman(true));
+        EXPECT_TRUE(Wears(wardrobe.playerRenderer, batting, 0));
+        EXPECT_TRUE(Wears(wardrobe.runnerRenderer, batting, 1));
+    }
+}
+
 }  // namespace
 }  // namespace wick::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/stored_numbers.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_rules.h"
 #include "match/roles.h"
@@ -71,8 +72,9 @@ void CheckOverFeats(InGamecontroller& match, std::span<const OverFeat> feats) {
 }
 
 int CountStoredWicket(const char* key) {
-    Prefs::SetInt(key, Prefs::GetInt(key) + 1);
-    return Prefs::GetInt(key);
+    const int count = SaturatingSum(StoredTotal(key), 1);
+    Prefs::SetInt(key, count);
+    return count;
 }
 
 }  // namespace

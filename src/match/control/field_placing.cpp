@@ -83,7 +83,7 @@ void InGamecontroller::loadFieldingPositions() {
 
 void InGamecontroller::Init() {
     isPlayerBatting = Prefs::GetInt(DataPrefix + "isPlayerBatting") != 0;
-    TotalOversToPlay = Prefs::GetInt(DataPrefix + "TotalOversToPlay");
+    TotalOversToPlay = StoredOversToPlay();
     m_FielderAIInfo = FindFielderTuning(isPlayerBatting);
     iCatchesInInning_Success = iCatchesInInning_Opportunity = iCatchesInInning_Drop = 0;
 }

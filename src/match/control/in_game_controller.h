@@ -305,6 +305,7 @@ private:
     void ReadMatchKeys();
     void RestoreStriker();
     void WriteMatchKeys();
+    int StoredOversToPlay() const;
     void ReadSetUp();
 
     void SaveOnLeaving();

@@ -2,6 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
+#include "core/player_level.h"
+#include "core/stored_keys.h"
+#include "core/stored_numbers.h"
 #include "engine/scene/multi_touch.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/match_menus.h"
@@ -36,7 +39,8 @@ void ApplyControlSettings(GameManager& game) {
 void MatchDifficultyToLevel(GameManager& game) {
     if (!game.UseDynamicDifficultyLogic) return;
     game.SetGameLevel();
-    if (const auto difficulty = DifficultyForLevel(Prefs::GetInt("Total_level"))) game.SetDifficultyIndex(*difficulty);
+    const int level = StoredNumber(key::kLevel, 1, kHighestLevel);
+    if (const auto difficulty = DifficultyForLevel(level)) game.SetDifficultyIndex(*difficulty);
 }
 
 }  // namespace
@@ -98,9 +102,9 @@ void InGamecontroller::ReadSetUp() {
     isBowlingOnly = game.CurrPlayMode == ePlayMode::BOWL_ONLY;
     isBattingBowling = game.CurrPlayMode == ePlayMode::BAT_AND_BOWL;
     isPlayerBatting = Prefs::GetInt(game.Key("isPlayerBatting")) != 0;
-    TotalOversToPlay = Prefs::GetInt(game.Key("TotalOversToPlay"));
-    TotalWicketCount = Prefs::GetInt("TotalWicketCount");
-    TournamentWicketCount = Prefs::GetInt("TournamentWicketCount");
+    TotalOversToPlay = StoredOversToPlay();
+    TotalWicketCount = StoredTotal("TotalWicketCount");
+    TournamentWicketCount = StoredTotal("TournamentWicketCount");
 }
 
 void InGamecontroller::PrepareNewMatch() {

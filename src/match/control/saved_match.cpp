@@ -2,6 +2,7 @@
 // game manager keeps the other half, the sides and their players' records.
 
 #include "core/game_manager.h"
+#include "core/stored_numbers.h"
 #include "match/control/in_game_controller.h"
 #include "match/control/umpire.h"
 #include "match/delivery/ball_script.h"
@@ -11,33 +12,36 @@
 namespace wick::game {
 namespace {
 
-template <class T>
+constexpr int kMostOvers = GameManager::overs.back();
+constexpr int kMostBalls = kMostOvers * kBallsPerOver;
+
+// Each is read back within its bounds, which only damage can pass.
 struct StoredField {
     const char* name;
-    T InGamecontroller::*field;
+    int InGamecontroller::*field;
+    int least, most;
 };
 
-constexpr StoredField<int> kStoredNumbers[] = {
-    {"TotalOversToPlay", &InGamecontroller::TotalOversToPlay},
-    {"CurrentMatchRunsSET", &InGamecontroller::CurrentMatchRuns},
-    {"TargetRunsSET", &InGamecontroller::TargetRuns},
-    {"WicketCountSET", &InGamecontroller::WicketCount},
-    {"TotalGameExtras", &InGamecontroller::TotalGameExtras},
-    {"ByesExtras", &InGamecontroller::ByesExtras},
-    {"LegByesExtras", &InGamecontroller::LegByesExtras},
-    {"NoOfOversDone", &InGamecontroller::NoOfOversDone},
-    {"goodBallCnt", &InGamecontroller::goodBallCnt},
-    {"NoOfBallsThrown", &InGamecontroller::NoOfBallsThrown},
-    {"OverExtras", &InGamecontroller::OverExtras},
-    {"OverExtrasByes", &InGamecontroller::OverExtrasByes},
-    {"OverWideBalls", &InGamecontroller::OverWideBalls},
-    {"runsRequireToWin", &InGamecontroller::runsRequireToWin},
-    {"ballsRemaining", &InGamecontroller::ballsRemaining},
+constexpr StoredField kStoredNumbers[] = {
+    {"TotalOversToPlay", &InGamecontroller::TotalOversToPlay, 1, kMostOvers},
+    {"CurrentMatchRunsSET", &InGamecontroller::CurrentMatchRuns, 0, kMostRunsInAnInnings},
+    {"TargetRunsSET", &InGamecontroller::TargetRuns, 0, kMostRunsInAnInnings},
+    {"WicketCountSET", &InGamecontroller::WicketCount, 0, kMostWickets},
+    {"TotalGameExtras", &InGamecontroller::TotalGameExtras, 0, kMostRunsInAnInnings},
+    {"ByesExtras", &InGamecontroller::ByesExtras, 0, kMostRunsInAnInnings},
+    {"LegByesExtras", &InGamecontroller::LegByesExtras, 0, kMostRunsInAnInnings},
+    {"NoOfOversDone", &InGamecontroller::NoOfOversDone, 0, kMostOvers},
+    {"goodBallCnt", &InGamecontroller::goodBallCnt, 0, kLongestOver},
+    {"NoOfBallsThrown", &InGamecontroller::NoOfBallsThrown, 0, kLongestOver},
+    {"OverExtras", &InGamecontroller::OverExtras, 0, kLongestOver},
+    {"OverExtrasByes", &InGamecontroller::OverExtrasByes, 0, kMostRunsInAnInnings},
+    {"OverWideBalls", &InGamecontroller::OverWideBalls, 0, kLongestOver},
+    {"runsRequireToWin", &InGamecontroller::runsRequireToWin, -kMostRunsInAnInnings, kMostRunsInAnInnings},
+    {"ballsRemaining", &InGamecontroller::ballsRemaining, -kMostBalls, kMostBalls},
 };
 
 constexpr const char* kDeliveryKey = "BallsTypeList.ToString()";  // followed by its place in the over
 constexpr const char* kDeliveryCountKey = "BallsTypeList.Count";
-constexpr int kLongestOver = 1000;  // deliveries; a larger count is damage
 
 int ReadSquadIndex(const std::string& key) {
     return Clamp(Prefs::GetInt(key), 0, kSquadSize - 1);
@@ -76,7 +80,7 @@ void InGamecontroller::MarkStrikerOut() {
 
 void InGamecontroller::WriteMatchKeys() {
     ChargeBowler();  // a resumed match counts on from his stored figure
-    for (const auto& [name, field] : kStoredNumbers) Prefs::SetInt(DataPrefix + name, this->*field);
+    for (const auto& [name, field, least, most] : kStoredNumbers) Prefs::SetInt(DataPrefix + name, this->*field);
     Prefs::SetFloat(DataPrefix + "RunRate", RunRate());
     Prefs::SetInt(DataPrefix + "inningChange", inningChange);
     Prefs::SetInt(DataPrefix + "SelectedPlayMode", ToInt(GetPlayMode()));
@@ -100,7 +104,8 @@ void InGamecontroller::WriteMatchKeys() {
 void InGamecontroller::ReadMatchKeys() {
     const auto flag = [this](const char* name) { return Prefs::GetInt(DataPrefix + name) != 0; };
 
-    for (const auto& [name, field] : kStoredNumbers) this->*field = Prefs::GetInt(DataPrefix + name);
+    for (const auto& [name, field, least, most] : kStoredNumbers)
+        this->*field = StoredNumber(DataPrefix + name, least, most);
     SetRunRate(Prefs::GetFloat(DataPrefix + "RunRate"));
     inningChange = flag("inningChange");
     MatchEnd = flag("MatchEnd");
@@ -108,7 +113,7 @@ void InGamecontroller::ReadMatchKeys() {
     OverHadRuns = flag("OverHadRuns");
     RunsAtStartOfOver = CurrentMatchRuns;
 
-    NoOfBallsThrown = Clamp(Prefs::GetInt(DataPrefix + kDeliveryCountKey), 0, kLongestOver);
+    NoOfBallsThrown = StoredNumber(DataPrefix + kDeliveryCountKey, 0, kLongestOver);
     BallsTypeList.clear();
     for (int i = 0; i < NoOfBallsThrown; ++i) {
         const int stored = Prefs::GetInt(DataPrefix + kDeliveryKey + std::to_string(i));
@@ -123,6 +128,10 @@ void InGamecontroller::ReadMatchKeys() {
     const auto team = [this](const char* name) { return EnumFromInt<eTeam>(Prefs::GetInt(DataPrefix + name)); };
     game.playerTeamIndex = team("playerTeamIndex").value_or(game.playerTeamIndex);
     game.opponentTeamIndex = team("opponentTeamIndex").value_or(game.opponentTeamIndex);
+}
+
+int InGamecontroller::StoredOversToPlay() const {
+    return StoredNumber(DataPrefix + "TotalOversToPlay", 1, kMostOvers);
 }
 
 // Only once the batting side's striker is the active one.

@@ -313,9 +313,9 @@ void BallScript::ThrowBallInDirection(Vec3 dir, float forceVal) {
 void BallScript::resetBallVariables() {
     for (bool* flag :
          {&isBallThrownAtWeeketKeeper, &isActivateBowlerAsFielder, &isBallPassToFielder, &isBallReadyToCollectByFielder,
-          &isBallPickupByFielder, &isFielderWaitingForBall, &isCatchDropped, &isBallGrounded, &_isBallAtWicketKeeper,
-          &throwBallOnStump, &ishitToStump, &isHitToBat, &isHitToBatEventCalled, &isHitToBatExecuted, &isHitToBody,
-          &isWideBall, &Once, &m_hasBounced}) {
+          &isBallPickupByFielder, &isFielderWaitingForBall, &isCatchDropped, &isCatchTaken, &isBallGrounded,
+          &_isBallAtWicketKeeper, &throwBallOnStump, &ishitToStump, &isHitToBat, &isHitToBatEventCalled,
+          &isHitToBatExecuted, &isHitToBody, &isWideBall, &Once, &m_hasBounced}) {
         *flag = false;
     }
     // Nothing that the last delivery set going may act on the next.

@@ -131,6 +131,7 @@ public:
     bool isBallReadyToCollectByFielder = false;
     bool isBallPickupByFielder = false;
     bool isCatchDropped = false;
+    bool isCatchTaken = false;  // a catch that gives the striker out is in a fielder's hands: the ball is dead
     bool isBallThrownAtWeeketKeeper = false;
     bool isBallPassToFielder = false;
     bool throwBallOnStump = false;

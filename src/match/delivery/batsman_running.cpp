@@ -39,10 +39,18 @@ Vec3 CreasePoint(int index, const Node& batsman) {
     return TheMatch().RunPositons.at(index)->Position().WithY(batsman.Position().y);
 }
 
+// A wicket, or a catch that will be one, ends the running: what was run before it decides the ends.
+bool IsBallDead(const BatsmanScript& striker) {
+    return striker.isBatsManOut || TheBall().isCatchTaken;
+}
+
 }  // namespace
 
 void BatsmanScript::EnterRun() {
     if (_currentState == &BatsmanScript::run || RunningRuns >= kMostRuns) return;
+    // A run turned back still goes home, but no other begins once the ball is dead.
+    const bool isDead = IsBallDead(*this);
+    if (isDead && !runCancel) return;
 
     _currentState = &BatsmanScript::run;
     ++TheMatch().tempcountrun;
@@ -56,8 +64,9 @@ void BatsmanScript::EnterRun() {
     insideCrease = false;
     isBatsmanAtCreaseEndLine = false;
     isBatsmanAtKeeperEnd = crease::IsAtKeepersEnd(currentRunIndex);
-    // Past the rope the boundary stands for all the running, so neither a run begun nor a turn back changes ends.
-    if (!TheBall().isHitToBoundaryLine) isStrikeChanged = !isStrikeChanged;
+    // Past the rope the boundary stands for all the running, and a dead ball for what was run before it, so neither a
+    // run begun nor a turn back changes ends.
+    if (!TheBall().isHitToBoundaryLine && !isDead) isStrikeChanged = !isStrikeChanged;
     CreaseLineAtWK->SetActive(isBatsmanAtKeeperEnd);
     CreaseLineAtUmpire->SetActive(!isBatsmanAtKeeperEnd);
 

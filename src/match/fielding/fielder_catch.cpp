@@ -238,7 +238,8 @@ void Fielder::OnBallCaughtInHandEvent() {
         ball.isBallPickupByFielder = true;
         TheCameras().SetCameraSmoothLookAtTarget(node());
         const bool isCleanCatch = !ball.isBallGrounded && currentState != PICK_AND_THROW_CATCH;
-        if (isCleanCatch && JudgeThisCatch() == CatchVerdict::Out && TheGame().IsCommentaryOn()) {
+        ball.isCatchTaken = isCleanCatch && JudgeThisCatch() == CatchVerdict::Out;
+        if (ball.isCatchTaken && TheGame().IsCommentaryOn()) {
             AudioManager::Instance()->PlayAudio(node(), eAudioSource::VOICE_COMM1, eSoundName::COMMENTARY_CATCHOUT);
         }
     }
