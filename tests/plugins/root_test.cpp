@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "device/device.h"
@@ -62,6 +63,106 @@ TEST_F(Root, TheTestersFileSwitchesLogsOnMovesAddressesAndTakesABackup) {
     EXPECT_EQ(ProjectManager::Current().inboxSystemUrl, "http://staging.invalid");
     EXPECT_EQ(ProjectManager::Current().leaderboardUrl, server.Url("/"));
     EXPECT_TRUE(fs::exists(engine.DataFolder() / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin"));
+}
+
+// Files of the player's outside the data folder, to which links planted in it lead. No start may remove, change or add
+// to any of them, nor read one into the data folder, nor take one for a file of the game's.
+class Elsewhere {
+public:
+    static constexpr const char* kPlayers = "the player's";
+
+    Elsewhere() {
+        for (const char* name : {"secret", "inner/deep", "Extra.txt", "1/picture.png"}) {
+            EXPECT_TRUE(WriteFileSafely(folder.Path() / name, kPlayers));
+        }
+    }
+    std::set<std::string> Files() const {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            const std::string bytes = entry.is_regular_file() ? ReadFile(entry.path()).value_or("?") : "";
+            files.insert(fs::relative(entry.path(), folder.Path()).string() + "=" + bytes);
+        }
+        return files;
+    }
+    const fs::path& Path() const { return folder.Path(); }
+
+private:
+    TemporaryFolder folder;
+};
+
+// Any file in the folder, never through a link, that holds what one of the player's does.
+bool HoldsAPlayersFile(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.symlink_status().type() == fs::file_type::regular && ReadFile(entry.path()) == Elsewhere::kPlayers) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tester's backup empties a folder and copies others, a new version empties the library's folders, the data files
+// and the log are written: wherever a link is planted, each of them acts on the link as itself, and on nothing it
+// leads to.
+TEST_F(Root, NoStartDeletesCopiesOrWritesThroughALinkPlantedInTheDataFolder) {
+    constexpr const char* kBackup = R"({"debugFlags": ["vkpluginsdatabackup"]})";
+    constexpr const char* kLogs = R"({"debugFlags": ["vkpluginslogs"]})";
+    const fs::path data = engine.DataFolder(), library = PluginFolder();
+    const auto isFolder = [](const fs::path& path) {
+        return fs::symlink_status(path).type() == fs::file_type::directory;
+    };
+    const auto logsIn = [isFolder](const fs::path& folder) {
+        return isFolder(folder) &&
+               !Util::SearchFileAtPath(folder.string(), "Log_*", SearchOption::TopDirectoryOnly)->empty();
+    };
+    const struct {
+        const char* link;
+        fs::path at, to;  // in the data folder, and in the player's
+        const char* testersFile;
+        const char* version;           // the last start's is "1.0"
+        std::function<bool()> goesOn;  // what the start still does
+    } cases[] = {
+        {"the backup's folder", "external/VKPluginsBackupData", "", kBackup, "1.0",
+         [&] {
+             return isFolder(data / "external/VKPluginsBackupData/CSharpData") &&
+                    fs::exists(data / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin");
+         }},
+        {"external storage", "external", "", kBackup, "1.0", [] { return true; }},
+        {"a file of the library's", "fennicgames/Secret.txt", "secret", kBackup, "1.0",
+         [&] { return fs::exists(data / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin"); }},
+        {"a folder of the library's", "fennicgames/Inner", "", kBackup, "1.0",
+         [&] { return fs::exists(data / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin"); }},
+        {"the data files' folder", "fennicgames/CDN_Files", "", nullptr, "1.0", [] { return true; }},
+        {"the data files' folder, at a new version", "fennicgames/CDN_Files", "", nullptr, "1.1",
+         [&] { return isFolder(library / "CDN_Files") && PluginsManager::GetFileData("Extra.txt") == "downloaded\n"; }},
+        {"the news pictures' folder, at a new version", "fennicgames/News_Feeds_Images", "", nullptr, "1.1",
+         [&] { return !fs::is_symlink(library / "News_Feeds_Images"); }},
+        {"the log folder", "fennicgames/LogFiles", "", kLogs, "1.0", [] { return true; }},
+        {"the log folder, at a new version", "fennicgames/LogFiles", "", kLogs, "1.1",
+         [&] { return logsIn(library / "LogFiles"); }},
+    };
+    ServeDataFiles({{"Extra.txt", "downloaded"}});
+    for (const auto& [link, at, to, testersFile, version, goesOn] : cases) {
+        SCOPED_TRACE(link);
+        const Elsewhere elsewhere;
+        const std::set<std::string> before = elsewhere.Files();
+        Start({{"version", "1.0"}});
+        fs::remove_all(data / at);
+        fs::create_directories((data / at).parent_path());
+        fs::create_symlink(elsewhere.Path() / to, data / at);
+        if (testersFile) ASSERT_TRUE(WriteFileSafely(data / "VKPluginsConfig.txt", testersFile));
+
+        Start({{"version", version}});
+        Logs::Log("a line for the file");
+        Settle();
+        EXPECT_EQ(elsewhere.Files(), before);
+        EXPECT_FALSE(HoldsAPlayersFile(data));
+        EXPECT_FALSE(Contains(PluginsManager::GetFileData("Extra.txt").value_or(""), Elsewhere::kPlayers));
+        EXPECT_TRUE(goesOn());
+
+        if (fs::is_symlink(data / at)) fs::remove(data / at);
+        fs::remove(data / "VKPluginsConfig.txt");
+        fs::remove_all(data / "external/VKPluginsBackupData");
+    }
 }
 
 TEST_F(Root, ThePushTokenReachesNoLogOrCopyOfOneInTheClear) {

@@ -60,7 +60,7 @@ public:
     static bool IsDirectoryExist(const std::string& path);
     static void CreateDirectory(const std::string& filePath);  // the folder that would hold the file
     static bool DeleteDirectory(const std::string& folder, bool recursive);
-    static void DeleteDirectory(const std::string& folder);  // only the files, at every depth
+    static void DeleteDirectory(const std::string& folder);  // only the files, at every depth, or a link in its place
     static bool DeleteFolderContent(const std::string& folder);
     static void CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target,
                               bool copySubDirs, const std::string& ignoredEnding = "");
