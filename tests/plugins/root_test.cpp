@@ -1,9 +1,11 @@
+#include <atomic>
 #include <set>
 #include <thread>
 
 #include "device/device.h"
 #include "plugins/prefs/plugins_cloud_pref.h"
 #include "plugins/prefs/vk_player_pref.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_main_thread_helper.h"
 #include "plugins/root/vk_plugins_manager.h"
@@ -163,6 +165,29 @@ TEST_F(Root, NoStartDeletesCopiesOrWritesThroughALinkPlantedInTheDataFolder) {
         fs::remove(data / "VKPluginsConfig.txt");
         fs::remove_all(data / "external/VKPluginsBackupData");
     }
+}
+
+// The library's folders may hold many megabytes, which the frames must not wait for.
+TEST_F(Root, TheTestersBackupIsCopiedBesideTheFrames) {
+    LeaveTestersFile(R"({"debugFlags": ["vkpluginsdatabackup"]})");
+    Start();
+    const fs::path copied = engine.DataFolder() / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin";
+    ASSERT_TRUE(fs::exists(copied));
+    fs::remove(copied);
+
+    std::atomic<bool> held = true;  // the worker beside the frames, busy with something else
+    OffFrame::Start<bool>([&held] {
+        for (int waited = 0; held && waited < 3000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
+    });
+    VKPluginsManager::InitializeUtilClasses();
+    engine.Step();
+    EXPECT_FALSE(fs::exists(copied));
+    held = false;
+    Settle();
+    EXPECT_TRUE(fs::exists(copied));
+    EXPECT_TRUE(Journalled("log", "Plugins Backup End, Backup Copied in path: "));
 }
 
 TEST_F(Root, ThePushTokenReachesNoLogOrCopyOfOneInTheClear) {
