@@ -67,6 +67,45 @@ TEST_F(Root, TheTestersFileSwitchesLogsOnMovesAddressesAndTakesABackup) {
     EXPECT_TRUE(fs::exists(engine.DataFolder() / "external/VKPluginsBackupData/CSharpData/VKPlayerPref.bin"));
 }
 
+// A tester's file holds a few flags and addresses. One far larger is no tester's, and reading it whole, parsing it and
+// logging it would hold the start for seconds: it is ignored, and said so once, however often it is read.
+TEST_F(Root, ATestersFilePastItsBoundIsIgnoredAndNoneIsLoggedWhole) {
+    const std::string padding(20'000, 'p');
+    const auto file = [&](std::size_t size) {
+        const std::string start = R"({"debugFlags": ["vkpluginslogs"], "stagingAbPluginUrl": ")";
+        return start + padding.substr(0, size - start.size() - 2) + "\"}";
+    };
+    const struct {
+        const char* file;
+        std::string text;
+        fs::path at;
+        bool logsOn;
+    } cases[] = {
+        {"within the bound", file(12'000), "VKPluginsConfig.txt", true},
+        {"past the bound", file(VKPluginsManager::kLargestTestersFile + 1), "VKPluginsConfig.txt", false},
+        {"past the bound, on external storage", file(VKPluginsManager::kLargestTestersFile + 1),
+         "external/VKPluginsConfig.txt", false},
+    };
+    for (const auto& [kind, text, at, logsOn] : cases) {
+        SCOPED_TRACE(kind);
+        fs::remove(engine.DataFolder() / "VKPluginsConfig.txt");
+        fs::remove(engine.DataFolder() / "external/VKPluginsConfig.txt");
+        ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / at, text));
+        Start();
+        VKPluginsManager::InitializeUtilClasses();  // as the game does, again and again
+        engine.Step(3);
+        EXPECT_EQ(Logs::DebugLogEnabled(), logsOn);
+        const std::string journal = JsonValue(Journal::Take()).Dump();
+        EXPECT_FALSE(Contains(journal, padding.substr(0, 1000)));
+        int told = 0;
+        for (auto found = journal.find("so it is ignored"); found != std::string::npos;
+             found = journal.find("so it is ignored", found + 1)) {
+            ++told;
+        }
+        EXPECT_EQ(told, logsOn ? 0 : 1);
+    }
+}
+
 // Files of the player's outside the data folder, to which links planted in it lead. No start may remove, change or add
 // to any of them, nor read one into the data folder, nor take one for a file of the game's.
 class Elsewhere {
