@@ -134,6 +134,43 @@ TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroug
     EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
 }
 
+TEST(Drive, APipeAtTheDebugLogsNameHoldsNoStart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* on;
+        const char* options;
+        const char* testersFile;
+    } cases[] = {
+        {"by the device setting", "--set developmentBuild=true", nullptr},
+        {"by a tester's file", "", R"({"debugFlags": ["vkpluginslogs"]})"},
+    };
+    for (const auto& [on, options, testersFile] : cases) {
+        SCOPED_TRACE(on);
+        const TemporaryFolder folder;
+        const auto start = [&](const char* more) {
+            return RunShell(
+                fmt::format("printf 'until menu LEGAL_AGREEMENT\\n' | timeout 120 ./playtest drive --data-dir '{}' "
+                            "--now 2026-03-01T14:00:00 --set reachable=false {} 2>'{}'",
+                            folder.Path().string(), more, (folder.Path() / "errors.txt").string()));
+        };
+        ASSERT_EQ(start("").status, 0);
+        const fs::path log = folder.Path() / "fennicgames/LogFiles/Log_Sunday_14_0_0.txt";
+        fs::create_directories(log.parent_path());
+        const PlantedPipe pipe(log);
+        if (testersFile) ASSERT_TRUE(WriteFileSafely(folder.Path() / "VKPluginsConfig.txt", testersFile));
+
+        const Outcome outcome = start(options);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_FALSE(JsonValue::Parse(outcome.output)["error"].IsString()) << outcome.output;
+        EXPECT_FALSE(pipe.WasWaitedOn());
+        const std::string errors = ReadFile(folder.Path() / "errors.txt").value_or("");
+        EXPECT_EQ(std::ranges::count_if(Split(errors, '\n'),
+                                        [](const std::string& line) { return Contains(line, "Could not write to"); }),
+                  1);
+        EXPECT_TRUE(Contains(errors, "Log_Sunday_14_0_0.txt: it is not a plain file")) << errors;
+    }
+}
+
 TEST(Drive, OneSeedAndInputGiveOneRunAndBadCommandsOnlyAnError) {
     const std::string script =
         "printf 'until menu LEGAL_AGREEMENT\\ndance\\ntap 1\\ndown 640 400\\nmove 500 400\\nup 500 400\\nback\\n"

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <list>
 #include <set>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_main_thread_helper.h"
 #include "plugins/root/vk_plugins_manager.h"
+#include "support/engine/planted_files.h"
 #include "support/test_library.h"
 
 namespace wick::test {
@@ -268,6 +270,30 @@ TEST_F(Root, ALogFileThatCannotBeWrittenDoesNotFeedOnItsOwnFailures) {
     EXPECT_TRUE(Journalled("log", "VK_Logger: one line"));
     engine.Step(3);
     EXPECT_FALSE(Journalled("log", ""));
+}
+
+// A pipe in the log's place, which nothing reads, would hold the start for ever. The log is given up at once, with one
+// warning however many lines follow, and the start goes on. A first start would clear the log's folder, so this is
+// the next: its log is named for the second that it starts in, or the one after.
+TEST_F(Root, APipeInTheLogsPlaceIsGivenUpAtOnceWithOneWarning) {
+    Start();
+    fs::create_directories(PluginFolder() / "LogFiles");
+    std::list<PlantedPipe> pipes;
+    for (const double late : {0, 1}) {
+        pipes.emplace_back(PluginFolder() /
+                           Clock::LocalNow().AddSeconds(late).Format("LogFiles/Log_%A_%-H_%-M_%-S.txt"));
+    }
+    Start({{"developmentBuild", "true"}});
+    ASSERT_TRUE(Logs::DebugLogEnabled());
+    for (int line = 0; line < 100; ++line) Logs::Log("a line for the file");
+    engine.Step(3);
+
+    for (const PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
+    EXPECT_EQ(FilesIn("LogFiles"), std::vector<std::string>{});
+    const std::string journal = JsonValue(Journal::Take()).Dump();
+    EXPECT_TRUE(Contains(journal, "VK_Logger: a line for the file"));
+    EXPECT_TRUE(Contains(journal, ".txt: it is not a plain file"));
+    EXPECT_EQ(journal.find("Could not write to"), journal.rfind("Could not write to"));
 }
 
 TEST_F(Root, QueuedActionsRunInOrderOnTheMainThreadPastOneThatFails) {
