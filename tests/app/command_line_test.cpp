@@ -111,7 +111,8 @@ TEST(CommandLine, DeviceSettingsLieBeneathThoseGivenAndADamagedFileIsNotedForThe
 }
 
 // The settings may hold keys, so they are kept from other eyes; but a link in their place is not the game's to change,
-// and neither is its target, which here stands for a file elsewhere on the disk.
+// and neither is its target, which here stands for a file elsewhere on the disk. A hard link makes the settings one
+// name of a file that has others: that file may be any other of the player's, of the same owner.
 TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroughALink) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
@@ -128,12 +129,27 @@ TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroug
     fs::remove(file);
     ASSERT_TRUE(WriteFileSafely(elsewhere, R"({"gpu": "adreno"})"));
     fs::permissions(elsewhere, kShared);
-    fs::create_symlink(elsewhere, file);
-    EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "adreno"}}));
-    EXPECT_EQ(mode(elsewhere), kShared);
-    EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
+    const struct {
+        const char* link;
+        std::function<void()> plant;
+    } links[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a hard link", [&] { fs::create_hard_link(elsewhere, file); }},
+    };
+    for (const auto& [link, plant] : links) {
+        SCOPED_TRACE(link);
+        fs::remove(file);
+        plant();
+        EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "adreno"}}));
+        EXPECT_EQ(mode(elsewhere), kShared);
+        EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
+    }
 }
 
+// With debug logs on, by the device setting or by a tester's file, the first line of a start goes to a log named for
+// its time, which is known in advance. A pipe planted at that name, which nothing reads, holds no start: the game
+// reaches its first screen, and says once that it could not write the log. A first start would clear the log's folder,
+// so the pipe waits for the next.
 TEST(Drive, APipeAtTheDebugLogsNameHoldsNoStart) {
     namespace fs = std::filesystem;
     const struct {
