@@ -53,7 +53,8 @@ public:
     static bool DeleteFile(const std::string& path);
     static bool DeleteFileRegex(const std::string& pathText);  // a substring test, not a pattern
     static bool WriteObjectToStorage(const PrefDictionary& object, const std::string& path);
-    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path);  // none past kLargestStore
+    /// None past kLargestStore. `status` is why the file could not be read, or success when it could.
+    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path, FileStatus* status = nullptr);
     static std::optional<PrefDictionary> ReadObject(const std::string& bytes);
 
     /// Folders (folders.cpp)
