@@ -7,7 +7,7 @@ namespace {
 
 JsonValue ReadObject(const std::filesystem::path& file) {
     for (const auto& copy : {file, BackgroundWriter::SpareOf(file)}) {
-        const auto json = JsonValue::TryParse(ReadFile(copy).value_or(""));
+        const auto json = JsonValue::TryParse(ReadFile(copy, kLargestStore).value_or(""));
         if (json && json->IsObject()) return *json;
     }
     return JsonValue::Object();

@@ -111,7 +111,8 @@ TEST(CommandLine, DeviceSettingsLieBeneathThoseGivenAndADamagedFileIsNotedForThe
 }
 
 // The settings may hold keys, so they are kept from other eyes; but a link in their place is not the game's to change,
-// and neither is its target, which here stands for a file elsewhere on the disk.
+// and neither is its target, which here stands for a file elsewhere on the disk. A hard link makes the settings one
+// name of a file that has others: that file may be any other of the player's, of the same owner.
 TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroughALink) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
@@ -128,10 +129,62 @@ TEST(CommandLine, DeviceSettingsAreKeptToTheirOwnerWithoutChangingAnythingThroug
     fs::remove(file);
     ASSERT_TRUE(WriteFileSafely(elsewhere, R"({"gpu": "adreno"})"));
     fs::permissions(elsewhere, kShared);
-    fs::create_symlink(elsewhere, file);
-    EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "adreno"}}));
-    EXPECT_EQ(mode(elsewhere), kShared);
-    EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
+    const struct {
+        const char* link;
+        std::function<void()> plant;
+    } links[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a hard link", [&] { fs::create_hard_link(elsewhere, file); }},
+    };
+    for (const auto& [link, plant] : links) {
+        SCOPED_TRACE(link);
+        fs::remove(file);
+        plant();
+        EXPECT_EQ(app::ReadDeviceSettings(file), (std::map<std::string, std::string>{{"gpu", "adreno"}}));
+        EXPECT_EQ(mode(elsewhere), kShared);
+        EXPECT_EQ(ReadFile(elsewhere), R"({"gpu": "adreno"})");
+    }
+}
+
+// With debug logs on, by the device setting or by a tester's file, the first line of a start goes to a log named for
+// its time, which is known in advance. A pipe planted at that name, which nothing reads, holds no start: the game
+// reaches its first screen, and says once that it could not write the log. A first start would clear the log's folder,
+// so the pipe waits for the next.
+TEST(Drive, APipeAtTheDebugLogsNameHoldsNoStart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* on;
+        const char* options;
+        const char* testersFile;
+    } cases[] = {
+        {"by the device setting", "--set developmentBuild=true", nullptr},
+        {"by a tester's file", "", R"({"debugFlags": ["vkpluginslogs"]})"},
+    };
+    for (const auto& [on, options, testersFile] : cases) {
+        SCOPED_TRACE(on);
+        const TemporaryFolder folder;
+        const auto start = [&](const char* more) {
+            return RunShell(
+                fmt::format("printf 'until menu LEGAL_AGREEMENT\\n' | timeout 120 ./playtest drive --data-dir '{}' "
+                            "--now 2026-03-01T14:00:00 --set reachable=false {} 2>'{}'",
+                            folder.Path().string(), more, (folder.Path() / "errors.txt").string()));
+        };
+        ASSERT_EQ(start("").status, 0);
+        const fs::path log = folder.Path() / "fennicgames/LogFiles/Log_Sunday_14_0_0.txt";
+        fs::create_directories(log.parent_path());
+        const PlantedPipe pipe(log);
+        if (testersFile) ASSERT_TRUE(WriteFileSafely(folder.Path() / "VKPluginsConfig.txt", testersFile));
+
+        const Outcome outcome = start(options);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_FALSE(JsonValue::Parse(outcome.output)["error"].IsString()) << outcome.output;
+        EXPECT_FALSE(pipe.WasWaitedOn());
+        const std::string errors = ReadFile(folder.Path() / "errors.txt").value_or("");
+        EXPECT_EQ(std::ranges::count_if(Split(errors, '\n'),
+                                        [](const std::string& line) { return Contains(line, "Could not write to"); }),
+                  1);
+        EXPECT_TRUE(Contains(errors, "Log_Sunday_14_0_0.txt: it is not a plain file")) << errors;
+    }
 }
 
 TEST(Drive, OneSeedAndInputGiveOneRunAndBadCommandsOnlyAnError) {

@@ -1,3 +1,4 @@
+#include "engine/storage/background_writer.h"
 #include "engine/ui/image.h"
 #include "plugins/platform/android_native_manager.h"
 #include "plugins/platform/vk_progress_bar.h"
@@ -54,6 +55,26 @@ TEST_F(Device, EveryAskForAPermissionIsAnsweredAndAGrantIsRemembered) {
     Press(engine, "Allow");
     Start({{"storagePermission", "false"}});
     EXPECT_TRUE(Permissions::IsPermissionGranted(Permissions::PERMISSION_WRITE_EXTERNAL_STORAGE));
+}
+
+// What the device keeps for itself fills a few hundred bytes. A record far past the stores' bound in its place was not
+// written by it, and is not read.
+TEST_F(Device, ARecordPastTheStoresBoundStartsAfresh) {
+    Start({{"storagePermission", "false"}});
+    Permissions::RequestPermissionForAndroid(Permissions::PERMISSION_WRITE_EXTERNAL_STORAGE);
+    Press(engine, "Allow");
+    Start({{"storagePermission", "false"}});
+    ASSERT_TRUE(Permissions::IsPermissionGranted(Permissions::PERMISSION_WRITE_EXTERNAL_STORAGE));
+
+    engine.Restart([&] {
+        const std::filesystem::path record = engine.DataFolder() / "device.json";
+        JsonValue json = JsonValue::Parse(ReadFile(record).value_or("{}"));
+        json.Set("padding", std::string(kLargestStore, 'p'));
+        for (const auto& copy : {record, BackgroundWriter::SpareOf(record)})
+            ASSERT_TRUE(WriteFileSafely(copy, json.Dump()));
+    });
+    Start({{"storagePermission", "false"}});
+    EXPECT_FALSE(Permissions::IsPermissionGranted(Permissions::PERMISSION_WRITE_EXTERNAL_STORAGE));
 }
 
 TEST_F(Device, TheBootImageShowsThoughAskedForBeforeTheLibraryHasStarted) {

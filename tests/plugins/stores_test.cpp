@@ -148,6 +148,45 @@ TEST_F(Stores, APipeAFolderOrAHugeFileInAStoresPlaceIsADamagedEmptyStoreAtOnce) 
     for (const PlantedPipe& pipe : pipes) EXPECT_FALSE(pipe.WasWaitedOn());
 }
 
+// A restore by another user leaves stores that this one cannot read for now. Each is left as it is, and nothing is
+// saved over it in that run, not even by the wipe that a store which cannot say its version calls for; the player is
+// told why, and the next start that can read them goes on from them.
+TEST_F(Stores, AStoreThatCannotBeReadForNowIsLeftAndNeverSavedOver) {
+    Start();
+    VKPlayerPref::SetInt("kept", 1);
+    VKPlayerPref::Save();
+    PluginsCloudPref::SetStringInCloud("kept", "1");
+    const std::filesystem::path files[] = {PluginFolder() / "VKPlayerPref.bin", PluginFolder() / "VKCloudPref.bin"};
+    std::vector<std::string> kept;
+    for (const auto& file : files) kept.push_back(ReadFile(file).value_or(""));
+    {
+        const ObeyingFileModes obeying;
+        for (const auto& file : files) std::filesystem::permissions(file, std::filesystem::perms::none);
+        Start();
+        EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
+        EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "");
+        const auto notices = DamagedFiles::TakeNotices();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_EQ(notices[0].loss, Loss::Records);
+        EXPECT_EQ(notices[0].cause, "permission denied");
+        VKPlayerPref::SetInt("kept", 2);
+        VKPlayerPref::Save();
+        PluginsCloudPref::SetStringInCloud("kept", "2");
+        engine.Step(3);
+    }
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].filename().string());
+        ASSERT_TRUE(std::filesystem::exists(files[i]));
+        std::filesystem::permissions(files[i],
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(ReadFile(files[i]), kept[i]);
+    }
+    Start();
+    EXPECT_EQ(VKPlayerPref::GetInt("kept"), 1);
+    EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "1");
+    EXPECT_TRUE(DamagedFiles::Take().empty());
+}
+
 TEST_F(Stores, OpeningAStoreClearsTheTemporariesThatItsWritesCutShortLeft) {
     Start();
     const pid_t gone = EndedProcess();

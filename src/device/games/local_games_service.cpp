@@ -18,7 +18,7 @@ std::filesystem::path RecordFile() {
 
 LocalGamesService::LocalGamesService() {
     try {
-        if (const auto text = ReadFile(RecordFile())) record_ = FromJsonText<Record>(*text);
+        if (const auto text = ReadFile(RecordFile(), kLargestStore)) record_ = FromJsonText<Record>(*text);
     } catch (const JsonError& error) {
         Log::Error("The games service's record is damaged, and starts afresh: {}", error.what());
     }

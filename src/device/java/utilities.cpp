@@ -17,9 +17,15 @@ std::filesystem::path ExternalFolder() {
     return Application::DataFolder() / "external";
 }
 
+// What the library keeps on external storage is small: a tester's file, a few flags. A file past the stores' bound is
+// none of that, and is not read.
 JsonValue ReadExternal(Arguments arguments) {
     const std::string& name = arguments[1].AsString();
-    return StaysInsideFolder(name) ? ToJson(ReadFile(ExternalFolder() / name)) : JsonValue();
+    if (!StaysInsideFolder(name)) return JsonValue();
+    const std::filesystem::path file = ExternalFolder() / name;
+    FileBytes read = ReadPlainFile(file, kLargestStore);
+    if (!read.bytes && !read.status.IsMissing()) Log::Warning("Cannot read {}: {}", file.string(), read.status.Cause());
+    return read.bytes ? JsonValue(std::move(*read.bytes)) : JsonValue();
 }
 
 JsonValue WriteExternal(Arguments arguments) {

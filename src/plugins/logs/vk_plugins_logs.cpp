@@ -15,7 +15,8 @@ constexpr const char* kLogFileCountKey = "log_file_count";
 struct State {
     std::atomic<bool> isVKPluginsDebugOn = false;
     std::atomic<bool> isEditor = false;
-    bool isWriting = true;  // the last line reached the file
+    bool isWriting = true;   // the last line reached the file
+    bool isGivenUp = false;  // what lies in the file's place refuses every line
     std::string logFilePath;
     std::mutex logDataLock;
     std::string logData;
@@ -87,18 +88,18 @@ void VKPluginsLogs::PrintLogData(const std::string& message) {
 }
 
 // Nothing in here may use this logger: the line about a failure would be queued for the same file, and fail again.
+// Appended line by line, with the folders made as needed, never through a link and never waiting: a pipe, a link or a
+// folder in the log's place, or in a folder's, refuses the first line at once and every line after it, so the log is
+// given up for the run after one warning. A passing failure, a full disk, is tried again at the next line.
 void VKPluginsLogs::WriteLogDataToFile(const std::string& dataToWrite) {
     auto& state = PerRun<State>();
-    if (!state.isVKPluginsDebugOn || NativeLogs::GetBaseFolderPath().empty()) return;
-    if (state.logFilePath.empty()) {
-        state.logFilePath = StartLogFile();
-        std::error_code reportedBelow;
-        std::filesystem::create_directories(std::filesystem::path(state.logFilePath).parent_path(), reportedBelow);
-    }
-    // Appended line by line, and never through a link planted in the log's place.
-    const bool written = static_cast<bool>(AppendToFile(state.logFilePath, dataToWrite + '\n'));
-    if (!written && state.isWriting) wick::Log::Warning("Could not write to {}", state.logFilePath);
-    state.isWriting = written;
+    if (!state.isVKPluginsDebugOn || state.isGivenUp || NativeLogs::GetBaseFolderPath().empty()) return;
+    if (state.logFilePath.empty()) state.logFilePath = StartLogFile();
+    const FileStatus written = AppendToFile(state.logFilePath, dataToWrite + '\n');
+    if (!written && state.isWriting)
+        wick::Log::Warning("Could not write to {}: {}", state.logFilePath, written.Cause());
+    state.isWriting = static_cast<bool>(written);
+    state.isGivenUp = written.IsInThePlace();
 }
 
 bool VKPluginsLogs::SaveServerResponse(const std::string& fileName, const std::string& data) {

@@ -31,10 +31,10 @@ std::int64_t SyncTimeOf(const PrefDictionary& serverCopy) {
 
 PluginsCloudPref::PluginsCloudPref() : filePath(Util::CombinePersistancePath(kFileName)) {
     RemoveStaleTemporaries(filePath);
-    const auto saved = Util::ReadObjectFromStorage(filePath);
-    if (!saved) Logs::Log("LoadSavedCloudPrefData()->>No Data found for Cloud Pref Data");
-    if (!saved && Util::IsAnythingAt(filePath)) DamagedFiles::Note(Loss::Records);
-    prefDict = saved.value_or(PrefDictionary());
+    StoreFile stored = ReadStoreFile(filePath);
+    if (stored.values.empty()) Logs::Log("LoadSavedCloudPrefData()->>No Data found for Cloud Pref Data");
+    prefDict = std::move(stored.values);
+    outOfReach = stored.outOfReach;
 }
 
 PluginsCloudPref* PluginsCloudPref::Instance() {
@@ -45,7 +45,10 @@ void PluginsCloudPref::Install(std::unique_ptr<PluginsCloudPref> store) {
     PerRun<State>().instance = std::move(store);
 }
 
+// A store whose file is out of reach holds only this run's values, which would stand in for the file's in the copy
+// sent out as much as in the file: neither is written.
 void PluginsCloudPref::Save() {
+    if (outOfReach) return;
     SyncDataWithCloudPref(prefDict);
     const bool saved = Util::WriteObjectToStorage(prefDict, filePath);
     Logs::Log("Saved VKPlayerPref data: {}", ToText(saved));
@@ -78,7 +81,7 @@ void PluginsCloudPref::DeleteKeysStartingWith(const std::string& prefix) {
 }
 
 void PluginsCloudPref::DeleteAll() {
-    Util::DeleteFile(Util::CombinePersistancePath(kFileName));
+    if (!Instance() || !Instance()->outOfReach) Util::DeleteFile(Util::CombinePersistancePath(kFileName));
     if (Instance()) Instance()->prefDict.clear();
     Logs::Log("Delete All Values from Cloud Pref data");
 }

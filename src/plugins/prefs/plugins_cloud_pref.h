@@ -35,6 +35,7 @@ protected:
 
 private:
     std::string filePath;
+    bool outOfReach = false;  // the file is left as it is, and the values live in memory for this run
     bool isCloudDataReceived = false;
     std::set<std::string> keysToDeleteWhenMerge;
 };

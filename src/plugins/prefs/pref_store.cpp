@@ -1,6 +1,7 @@
 #include "plugins/prefs/pref_store.h"
 
 #include "plugins/logs/vk_plugins_logs.h"
+#include "plugins/util/util.h"
 
 namespace wick::plugins {
 namespace {
@@ -20,6 +21,20 @@ T Read(const PrefStore& store, const std::string& key, std::optional<T> (*conver
 }
 
 }  // namespace
+
+StoreFile ReadStoreFile(const std::string& path) {
+    FileStatus status;
+    std::optional<PrefDictionary> saved = Util::ReadObjectFromStorage(path, &status);
+    if (saved) return {.values = std::move(*saved)};
+    if (!status && !status.IsMissing() && !status.IsInThePlace()) {
+        Log::Error("{} cannot be read now: {}. It is left as it is, and nothing is saved over it in this run", path,
+                   status.Cause());
+        DamagedFiles::Note(Loss::Records, status.Cause());
+        return {.outOfReach = true};
+    }
+    if (Util::IsAnythingAt(path)) DamagedFiles::Note(Loss::Records, status ? std::string() : status.Cause());
+    return {};
+}
 
 void PrefStore::PutValue(const std::string& key, PrefValue value) {
     if (key.empty()) {

@@ -43,4 +43,14 @@ protected:
     PrefDictionary prefDict;
 };
 
+/// What a store's file held at the start of the run.
+struct StoreFile {
+    PrefDictionary values;
+    /// It could not be read for a cause that says nothing of its contents: a permission, the descriptors, the disk. It
+    /// may hold what a later start can read, so it is left as it is, and its store saves nothing over it in this run.
+    bool outOfReach = false;
+};
+/// A file that is damaged, or out of reach, is noted for the player with its cause.
+StoreFile ReadStoreFile(const std::string& path);
+
 }  // namespace wick::plugins

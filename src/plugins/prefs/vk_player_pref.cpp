@@ -22,10 +22,10 @@ class FileStore final : public PrefStore {
 public:
     FileStore() {
         Logs::LogImportant("Data path for VK Pref: " + prefPath);
-        const auto saved = Util::ReadObjectFromStorage(prefPath);
-        if (!saved) Logs::Log("No Data found for VKPlayerPrefData");
-        if (!saved && Util::IsAnythingAt(prefPath)) DamagedFiles::Note(Loss::Records);
-        prefDict = saved.value_or(PrefDictionary());
+        StoreFile stored = ReadStoreFile(prefPath);
+        if (stored.values.empty()) Logs::Log("No Data found for VKPlayerPrefData");
+        prefDict = std::move(stored.values);
+        outOfReach = stored.outOfReach;
         Save();  // what was read is written back, so that the next start reads the same
         SaveAndWait();
         OnPhase(Phase::AfterFrame).Add(this, [this] { HandToWriter(); });
@@ -50,10 +50,11 @@ public:
     }
 
     const std::string prefPath = PrefFolder() + "/" + VKPlayerPref::PREF_FILE_NAME;
+    bool outOfReach = false;  // the file is left as it is, and the values live in memory for this run
 
 private:
     void HandToWriter() {
-        if (!std::exchange(unsaved, false)) return;
+        if (!std::exchange(unsaved, false) || outOfReach) return;
         Util::CreateDirectory(prefPath);
         writer.Write([copy = prefDict] { return EncodePrefs(copy); });
     }
@@ -112,10 +113,10 @@ void VKPlayerPref::DeleteKeysIf(const std::function<bool(const std::string&)>& m
 void VKPlayerPref::CopyPrefDataFromOldLocarionIfExist() {
     const std::string oldPath = VKHostManager::appPersistentPath() + "/fennicgames/VKPlayerPref.bin";
     Logs::Log("Old Pref data file Path: {}", oldPath);
-    const MaybeText old = Util::ReadFile_Bytes(oldPath);
+    const MaybeText old = Util::ReadFile_Bytes(oldPath, kLargestStore);
     if (!old) {
         Logs::Log("No Old Pref data file exists");
-    } else if (Save(); Created() && Util::WriteFile_Bytes(Created()->prefPath, *old)) {
+    } else if (Save(); Created() && !Created()->outOfReach && Util::WriteFile_Bytes(Created()->prefPath, *old)) {
         Logs::Log("Old Pref data file Copied Successfully");
     }
 }

@@ -151,8 +151,9 @@ void CDNFileInfo::Announce() const {
     complete();
 }
 
+// Within a data file's bound, as the staged copy stands for one.
 bool CDNFileInfo::CopyFileFromTempLocation() const {
-    const MaybeText staged = Util::ReadFile(GenerateTempPath());
+    const MaybeText staged = Util::ReadFile(GenerateTempPath(), kLargestDataFileBytes);
     return staged && Util::WriteFile(GenerateLocalPath(), *staged, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "plugins/network/timer.h"
 #include "plugins/network/vk_country_util.h"
-#include "plugins/platform/android_native_manager.h"
 #include "plugins/platform/android_util.h"
 #include "plugins/platform/device_info_manager.h"
 #include "plugins/prefs/plugins_cloud_pref.h"
@@ -11,7 +10,6 @@
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_debug_config_data.h"
 #include "plugins/root/vk_host_manager.h"
-#include "plugins/root/vk_plugins_manager.h"
 #include "plugins/services/inbox/inbox.h"
 #include "plugins/services/pricing/pricing_tool.h"
 
@@ -130,33 +128,11 @@ void PluginsManager::DeleteVKPluginsData() {
 void PluginsManager::ManageVKPluginsDebugger(const MaybeText& jsonData) {
     Logs::SetDebugLogEnabled(Util::IsDevelopmentBuild());
     if (const VKDebugConfigData* config = VKDebugConfigData::ParseJsonData(jsonData)) {
-        if (config->ShouldBackupVKPluginsPrefData()) {
-            Logs::LogImportant("Plugins Backup End, Backup Copied in path: " + BackupVKPluginsData());
-        }
+        if (config->ShouldBackupVKPluginsPrefData()) BackupVKPluginsData();
         Logs::SetDebugLogEnabled(config->IsLogEnabled());
         config->SetStagingUrls();
     }
     Logs::LogImportant("Varnock Games Plugins Logger: " + ToText(Logs::DebugLogEnabled()));
-}
-
-std::string PluginsManager::BackupVKPluginsData() {
-    if (DeviceInfoManager::GetPlatform() != Plateform::Android) return "";
-    const MaybeText config = VKPluginsManager::ReadFromExternalStorage(FILE_NAME_VK_PLUGINS_CONFIG);
-    if (!config || !Contains(*config, "vkpluginsdatabackup")) return "";
-
-    const MaybeText external = AndroidNativeManager::GetExternalStoragePath();
-    const std::string data = GetVKPluginsDataFolderPath();
-    if (IsEmpty(external) || data.empty()) {
-        Log::Warning("There is no folder to back up from or to");
-        return "";
-    }
-    std::string target = *external + "/VKPluginsBackupData";
-    const std::string nativeData = data.substr(0, data.rfind('/')) + "/VKPluginsNativeFiles";
-    if (Util::IsDirectoryExist(target)) Util::DeleteDirectory(target);
-    VKPlayerPref::Save();  // so that the copy has this frame's changes
-    if (Util::IsDirectoryExist(data)) Util::CopyDirectory(data, target + "/CSharpData/", true);
-    if (Util::IsDirectoryExist(nativeData)) Util::CopyDirectory(nativeData, target + "/CPPData/", true);
-    return target;
 }
 
 // Log files are kept for the tester; they go only with a change of version.

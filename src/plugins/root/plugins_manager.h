@@ -49,7 +49,8 @@ public:
     static bool IsBuildVersionChanged();
     static void DeleteVKPluginsData();
     static void ManageVKPluginsDebugger(const MaybeText& jsonData);
-    /// Copies the library's data to external storage when the tester's file asks for it. Gives the folder, or "".
+    /// Copies the library's data to external storage when the tester's file asks for it, beside the frames
+    /// (backup.cpp), and logs the end. Gives the folder, or "" when there is nothing to copy.
     static std::string BackupVKPluginsData();
     static void DeleteLogFiles();
 

@@ -32,7 +32,7 @@ constexpr std::pair<std::string VKDebugConfigData::*, std::string ProjectManager
 const VKDebugConfigData* VKDebugConfigData::ParseJsonData(const MaybeText& jsonData) {
     auto& instance = PerRun<State>().instance;
     if (instance || IsEmpty(jsonData)) return GetInstance();
-    Logs::LogImportant("VKDebugConfigData.ParseJsonData()->>DataToParse" + *jsonData);
+    Logs::LogImportant("VKDebugConfigData.ParseJsonData()->>DataToParse" + OneLineOf(*jsonData));
     instance = JsonHelper::DeserializeObject<VKDebugConfigData>(jsonData);
     if (!instance) return nullptr;
     for (std::string& flag : instance->debugFlags) flag = ToLower(flag);

@@ -1,5 +1,7 @@
 #include "plugins/root/vk_plugins_manager.h"
 
+#include <set>
+
 #include "plugins/logs/native_logs.h"
 #include "plugins/network/vk_country_util.h"
 #include "plugins/platform/android_native_manager.h"
@@ -18,6 +20,20 @@ namespace wick::plugins {
 namespace {
 
 constexpr float kCountryEventDelaySeconds = 5;  // time for the country service to answer
+
+// The tester's files found too large in this run. The file is read at every start of the utilities, and each time it
+// would say the same.
+struct Told {
+    std::set<std::string> tooLarge;
+};
+
+MaybeText Ignored(const std::string& file, std::uintmax_t size) {
+    if (PerRun<Told>().tooLarge.insert(file).second) {
+        Log::Warning("{} holds {} bytes, more than the {} that a tester's file may, so it is ignored", file, size,
+                     VKPluginsManager::kLargestTestersFile);
+    }
+    return std::nullopt;
+}
 
 Routine SendVKAEventForCountry() {
     co_await RealSeconds(kCountryEventDelaySeconds);
@@ -62,7 +78,12 @@ Node& VKPluginsManager::AddVarnockGamesPluginManager() {
 
 MaybeText VKPluginsManager::ReadFromExternalStorage(const std::string& fileName) {
     MaybeText text = Util::ReadFromExternalStorage_Android(fileName);
-    return IsEmpty(text) ? Util::ReadFile(Application::DataFolder() / fileName) : text;
+    if (!IsEmpty(text))
+        return text->size() <= kLargestTestersFile ? text : Ignored("external/" + fileName, text->size());
+    const std::filesystem::path beside = Application::DataFolder() / fileName;
+    const FileFacts facts = FactsOf(beside);
+    if (facts.kind == FileKind::Plain && facts.size > kLargestTestersFile) return Ignored(beside.string(), facts.size);
+    return Util::ReadFile(beside, kLargestTestersFile);
 }
 
 void VKPluginsManager::RegisterVKPushNotification() {

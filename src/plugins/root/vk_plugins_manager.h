@@ -19,7 +19,10 @@ public:
     static Node& AddVarnockGamesPluginManager();
     static constexpr Plateform GetPlateform() { return Plateform::Android; }
 
-    /// From external storage, or else from beside the application's data.
+    /// Bytes. A tester's file holds a few flags and a dozen addresses, well under a kilobyte.
+    static constexpr std::size_t kLargestTestersFile = std::size_t{16} << 10;
+    /// A tester's file, from external storage, or else from beside the application's data. One larger than
+    /// kLargestTestersFile is ignored, and said so once a run. Main thread.
     static MaybeText ReadFromExternalStorage(const std::string& fileName);
 
     static void RegisterVKPushNotification();

@@ -104,8 +104,9 @@ bool Util::WriteObjectToStorage(const PrefDictionary& object, const std::string&
     return false;
 }
 
-std::optional<PrefDictionary> Util::ReadObjectFromStorage(const std::string& path) {
+std::optional<PrefDictionary> Util::ReadObjectFromStorage(const std::string& path, FileStatus* status) {
     const FileBytes read = ReadPlainFile(path, kLargestStore);
+    if (status) *status = read.status;
     if (!read.bytes && !read.status.IsMissing()) Log::Warning("Cannot read {}: {}", path, read.status.Cause());
     if (!read.bytes || read.bytes->empty()) return std::nullopt;
     return ReadObject(*read.bytes);

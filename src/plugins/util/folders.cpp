@@ -65,8 +65,11 @@ bool Util::DeleteDirectory(const std::string& folder, bool recursive) {
     return static_cast<bool>(deleted);
 }
 
+// A link in the folder's own place is no folder of the game's: it goes as itself, and what it leads to stays.
 void Util::DeleteDirectory(const std::string& folder) {
-    if (const FileStatus deleted = RemoveFolder(folder, Removal::FilesOnly); !deleted && !deleted.IsMissing()) {
+    const bool isLink = FactsOf(folder).kind == FileKind::Link;
+    if (const FileStatus deleted = isLink ? RemoveFile(folder) : RemoveFolder(folder, Removal::FilesOnly);
+        !deleted && !deleted.IsMissing()) {
         Log::Warning("Could not empty {}: {}", folder, deleted.Cause());
     }
 }

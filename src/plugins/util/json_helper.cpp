@@ -15,7 +15,7 @@ bool JsonHelper::IsStatusOk(const MaybeText& jsonData) {
 }
 
 MaybeText JsonHelper::ReadText(const std::string& filePath) {
-    return Util::ReadFile(filePath);
+    return Util::ReadFile(filePath, kLargestStore);
 }
 
 bool JsonHelper::WriteText(const std::string& filePath, const std::string& text) {

@@ -40,6 +40,7 @@ public:
         }
     }
 
+    /// A store's file: none past kLargestStore.
     template <class T>
     static std::optional<T> DeserializeObjectFromFile(const std::string& filePath) {
         return DeserializeObject<T>(ReadText(filePath));

@@ -34,7 +34,7 @@ MaybeText Util::ReadFromExternalStorage_Android(const std::string& fileName) {
     using Permissions = AndroidPermissionUtil;
     if (!Permissions::IsPermissionGranted(Permissions::PERMISSION_WRITE_EXTERNAL_STORAGE)) return std::nullopt;
     auto text = Android::CallWithActivity<MaybeText>(Android::CLASS_UTIL, "readFileFromExternalStorage", {fileName});
-    Logs::LogImportant("Data : " + text.value_or(""));
+    Logs::LogImportant("Data : " + OneLineOf(text.value_or("")));
     return text;
 }
 

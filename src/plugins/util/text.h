@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,9 @@ std::optional<T> ParseNumber(std::string_view text) {
 std::optional<int> RoundIfInRange(double value);
 
 std::string WithoutByteOrderMark(std::string text);
+
+/// The text's first line, of at most `longest` characters, as a log shows a text that may be long: what is left out is
+/// counted in bytes.
+std::string OneLineOf(std::string_view text, std::size_t longest = 160);
 
 }  // namespace wick::plugins

@@ -53,14 +53,15 @@ public:
     static bool DeleteFile(const std::string& path);
     static bool DeleteFileRegex(const std::string& pathText);  // a substring test, not a pattern
     static bool WriteObjectToStorage(const PrefDictionary& object, const std::string& path);
-    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path);  // none past kLargestStore
+    /// None past kLargestStore. `status` is why the file could not be read, or success when it could.
+    static std::optional<PrefDictionary> ReadObjectFromStorage(const std::string& path, FileStatus* status = nullptr);
     static std::optional<PrefDictionary> ReadObject(const std::string& bytes);
 
     /// Folders (folders.cpp)
     static bool IsDirectoryExist(const std::string& path);
     static void CreateDirectory(const std::string& filePath);  // the folder that would hold the file
     static bool DeleteDirectory(const std::string& folder, bool recursive);
-    static void DeleteDirectory(const std::string& folder);  // only the files, at every depth
+    static void DeleteDirectory(const std::string& folder);  // only the files, at every depth, or a link in its place
     static bool DeleteFolderContent(const std::string& folder);
     static void CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target,
                               bool copySubDirs, const std::string& ignoredEnding = "");
