@@ -40,15 +40,6 @@ void KeepToOwner(const fs::path& file) {
     close(descriptor);
 }
 
-// The player may keep the settings elsewhere and link them here, as a manager of such files does: they are read
-// through the link, and nothing is ever changed through it.
-fs::path ReadThroughLink(const fs::path& file) {
-    if (FactsOf(file).kind != FileKind::Link) return file;
-    std::error_code dangling;
-    fs::path target = fs::canonical(file, dangling);
-    return dangling ? file : target;
-}
-
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -63,7 +54,7 @@ fs::path DeviceSettingsFile() {
 }
 
 std::optional<std::map<std::string, std::string>> ReadDeviceSettings(const fs::path& file, std::string* cause) {
-    const FileBytes text = ReadPlainFile(ReadThroughLink(file), kLargestStore);
+    const FileBytes text = ReadPlainFile(file, kLargestStore);
     if (!text.bytes && text.status.IsMissing()) return std::map<std::string, std::string>();
     if (!text.bytes) {
         Log::Error("Ignoring {}: {}", file.string(),
