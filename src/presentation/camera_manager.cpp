@@ -199,7 +199,6 @@ void CameraManager::OnCameraAnimCallbackEvent(Node& objSender, const std::string
 void CameraManager::ShowBatsmenEntering() {
     target = TheStriker().node();
     BatsmanEnteringCamera->SetEnabled(true);
-    HideInsets();
     anim::ClipPlayer& player = OwnClips(*BatsmanEnteringCamera);
     player.Stop();
     for (const anim::ClipRef& clip : player.Clips()) player.PlayQueued(clip->name);

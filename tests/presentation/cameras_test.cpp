@@ -258,5 +258,23 @@ TEST(Cameras, FlightRoundTheGroundHoldsItsLastViewWhateverCountTheDataGives) {
     }
 }
 
+// The walk-in has a camera of its own and leaves the field map and the running view as they were: after a first
+// innings whose last ball went through to the keeper, the map is still up as the second innings walks in.
+TEST(Cameras, WalkInOfTheSecondInningsLeavesTheInsetsAsTheLastBallLeftThem) {
+    StagedMatch match(ePlayMode::BAT_AND_BOWL);
+    TheMatch().TotalOversToPlay = 1;
+    for (int ball = 0; ball < 12 && !TheMatch().firstinningcomplete; ++ball)
+        match.Bowl().BeatTheBat(Line::OutsideOff).Finish();
+    ASSERT_TRUE(TheMatch().firstinningcomplete);
+    const CameraManager& cameras = TheCameras();
+    const bool fieldMap = cameras.FieldViewCamera->IsEnabled(), running = cameras.BatsManRunningCamera->IsEnabled();
+    ASSERT_TRUE(fieldMap);
+
+    match.PlayUntil([] { return TheCameras().cameraType == CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA; });
+    EXPECT_TRUE(cameras.BatsmanEnteringCamera->IsEnabled());
+    EXPECT_EQ(cameras.FieldViewCamera->IsEnabled(), fieldMap);
+    EXPECT_EQ(cameras.BatsManRunningCamera->IsEnabled(), running);
+}
+
 }  // namespace
 }  // namespace wick::test
