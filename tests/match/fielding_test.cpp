@@ -11,6 +11,7 @@
 #include "engine/render/interpolated.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
 #include "support/staged_match.h"
@@ -188,6 +189,32 @@ TEST(Fielding, BallsShownInHandAreCountedThroughPickUpsThrowsAndTakes) {
     match.LetGo();
     playOut();
     EXPECT_GT(mostShown, 0);
+}
+
+// Until somebody is sent for the ball, each fielder at rest turns to face the striker: also while the keeper holds it,
+// since his taking it sends nobody.
+TEST(Fielding, FieldersAtRestFaceTheStrikerWhileTheKeeperHoldsTheBall) {
+    StagedMatch match;
+    match.Bowl().BeatTheBat(Line::OutsideOff);
+    match.Wait([] { return TheBall().isBallAtWicketKeeper(); });
+    ASSERT_FALSE(Fielder::Shared().IsAnyoneSent());
+
+    std::vector<Ref<Fielder>> atRest;
+    for (const Ref<Fielder>& fielder : TheMatch().Fielders) {
+        const bool isResting =
+            fielder->currentState == FIELDER_STATES::IDLE || fielder->currentState == FIELDER_STATES::GET_READY;
+        if (fielder->Bowler || !isResting) continue;
+        fielder->node().Rotate({0, 90, 0});
+        atRest.push_back(fielder);
+    }
+    ASSERT_FALSE(atRest.empty());
+    match.session.Step(2);
+    ASSERT_TRUE(TheBall().isBallAtWicketKeeper());
+    for (const Ref<Fielder>& fielder : atRest) {
+        SCOPED_TRACE(fielder->node().Name());
+        const Vec3 toStriker = OnGround(TheStriker().node().Position() - fielder->node().Position()).Normalized();
+        EXPECT_GT(Dot(OnGround(fielder->node().Forward()).Normalized(), toStriker), 0.9999f);
+    }
 }
 
 }  // namespace
