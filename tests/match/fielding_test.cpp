@@ -12,8 +12,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
 #include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
+#include "scenes/cast.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -215,6 +217,37 @@ TEST(Fielding, FieldersAtRestFaceTheStrikerWhileTheKeeperHoldsTheBall) {
         const Vec3 toStriker = OnGround(TheStriker().node().Position() - fielder->node().Position()).Normalized();
         EXPECT_GT(Dot(OnGround(fielder->node().Forward()).Normalized(), toStriker), 0.9999f);
     }
+}
+
+// The bowler's dive clears the word that he has been sent, so when it misses, the ball is left to the nearest of the
+// others, who is sent for it at once: nobody else had been, and around the square nobody else would be, so that a ball
+// that came to rest there would stand until the delivery was called off.
+TEST(Fielding, ABallThatTheBowlersDiveMissesIsFetchedByAnotherFielder) {
+    StagedMatch match;
+    match.Bowl().Hit({0.5f, 0, -6});
+    Fielder& bowler = *TheBowler().fielderBow;
+    match.Wait([&] { return bowler.currentState == FIELDER_STATES::MOVE_TOWARDS_BALL; });
+    match.session.Step(5);  // the ball's collisions are back on after the hit, and he is still the only one sent
+    ASSERT_EQ(bowler.currentState, FIELDER_STATES::MOVE_TOWARDS_BALL);
+    ASSERT_FALSE(Fielder::Shared().fieldingActivated);
+
+    bowler.isBallCollectionNotPossibleOnDive = true;
+    bowler.setCurrentStateTo(FIELDER_STATES::DIVE_FEET_1);
+    // As the dive that misses leaves it: beside him, and rolling a little further away.
+    BallScript& ball = TheBall();
+    ball.isBallReadyToCollectByFielder = false;
+    ball.m_ballRigidbody->SetKinematic(true);
+    ball.m_ballRigidbody->SetKinematic(false);
+    ball.node().SetPosition(OnGround(bowler.node().Position()) + Vec3{2, cast::kBallRadius, 0});
+    ball.m_ballRigidbody->SetVelocity({2, 0, 0});
+    bowler.OnAnimEvent("OnFieldAnimationCompleteEvent");
+
+    const auto isAnotherSent = [] {
+        return std::ranges::any_of(TheMatch().Fielders,
+                                   [](const Ref<Fielder>& fielder) { return !fielder->Bowler && fielder->activate; });
+    };
+    EXPECT_TRUE(match.session.StepUntil(isAnotherSent, 2 * kFramesPerSecond));
+    EXPECT_LT(match.Finish().seconds, 15);
 }
 
 }  // namespace

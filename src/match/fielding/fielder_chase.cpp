@@ -97,7 +97,9 @@ void Fielder::ResetSimulatedFielderIndexDelayed() {
 }
 
 void Fielder::GiveUpBall() {
-    // While the ball was the bowler's, nobody else was being sent after it.
+    // While the ball was the bowler's, nobody else was being sent after it, and his dive or slide took back the word
+    // that he was: without this, a ball that he missed around the square would lie there until the delivery was
+    // called off.
     if (Bowler) Shared().fieldingActivated = true;
     setCurrentStateTo(IDLE);
     ResetSimulatedFielderIndexDelayed();
