@@ -13,7 +13,8 @@
 namespace wick::game {
 namespace {
 
-// Each of these waits for an answer, and has nothing sensible behind it.
+// Each of these waits for an answer, and has nothing sensible behind it: beneath the daily bonus, which every start
+// that shows it puts on the back stack, lies only the blank page that the menus open on.
 constexpr MenuState kScreensWithoutBack[] = {
     MenuState::LEGAL_AGREEMENT, MenuState::DAILY_BONUS,   MenuState::SELECT_BATSMAN, MenuState::SELECT_BOWLER,
     MenuState::RESULT_SCREEN,   MenuState::MATCH_SUMMARY, MenuState::INNING_SUMMARY};

@@ -36,9 +36,10 @@ void EntryScreen::RefreshEntry() {
 
 void EntryScreen::OnPayCoinNextButtonClick() {
     GameManager::SharedInstance()->Just_Watch_Ad = false;
+    if (ClicksBeforeCountingCoins()) PlayUiSound(eSoundName::Select_sfx);
     EntryType = LookUpEntry();
     if (!EntryType || !CanPayOrOfferCoins(EntryType->m_Amount)) return;
-    PlayUiSound(eSoundName::Select_sfx);
+    if (!ClicksBeforeCountingCoins()) PlayUiSound(eSoundName::Select_sfx);
     OnPlayMatchButtonClick();
 }
 

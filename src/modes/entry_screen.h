@@ -37,6 +37,9 @@ protected:
 
 private:
     virtual const EntryTypeInfo* LookUpEntry() const = 0;
+    // Whether the coins button clicks as soon as it is tapped, and so also before the refusal of a fee that cannot be
+    // paid, rather than only once the coins are found to suffice.
+    virtual bool ClicksBeforeCountingCoins() const { return false; }
 };
 
 // Puts the four entry buttons at the right of the page's footer.

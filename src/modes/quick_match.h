@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     const EntryTypeInfo* LookUpEntry() const override;
+    bool ClicksBeforeCountingCoins() const override { return true; }
 
     void InitTeamCards();
     void ShowSettings();

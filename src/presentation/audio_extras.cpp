@@ -49,9 +49,11 @@ void AudioManager::PlayAudioQueued(Node& soundObject, eAudioSource source, eSoun
 void AudioManager::PlayResourcesAudio(Node& soundObject, eAudioSource source, eSoundName key,
                                       const std::string& clipPath) {
     AudioGroup* group = GroupOf(source, key);
-    if (!group || group->clips.empty() || !audio::Sound::Load(clipPath)) return;
+    if (!group || group->clips.empty()) return;
+    const audio::SoundRef clip = audio::Sound::Load(clipPath);
+    if (!clip) return;
     group->clips.front() = clipPath;
-    PlayAudio(soundObject, source, key);
+    GetAudioSource(source)->PlayClip(soundObject, *group, clip, false, 0);
 }
 
 void AudioManager::FadeAudio(eAudioSource source, float seconds) {

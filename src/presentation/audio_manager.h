@@ -50,7 +50,7 @@ public:
     void PlayAudio(Node& soundObject, eAudioSource source, eAudioSource targetSource, eSoundName key, bool loop);
     void PlayAudioWithFade(Node& soundObject, eAudioSource source, eSoundName key, bool loop, float delay);
     void PlayAudioQueued(Node& soundObject, eAudioSource source, eSoundName key, bool loop, QueueTiming timing);
-    // Puts that clip first in the group, and plays the group.
+    // Puts that clip first in the group, and plays it as the group's.
     void PlayResourcesAudio(Node& soundObject, eAudioSource source, eSoundName key, const std::string& clipPath);
     void FadeAudio(eAudioSource source, float seconds);
     void FadeInAudio(eAudioSource source, float seconds, float targetVolume);

@@ -21,9 +21,13 @@ void AudioManagerSource::Begin(Node& soundObject, float volume) {
 }
 
 void AudioManagerSource::PlayAudio(Node& soundObject, AudioGroup& group, bool loop, float delay) {
+    if (SoundIsOn()) PlayClip(soundObject, group, group.GetClip(), loop, delay);
+}
+
+void AudioManagerSource::PlayClip(Node& soundObject, const AudioGroup& group, const audio::SoundRef& clip, bool loop,
+                                  float delay) {
     if (!SoundIsOn()) return;
     Begin(soundObject, group.volume);
-    const audio::SoundRef clip = group.GetClip();
     if (!clip || (loop && _audioSource->IsPlaying() && _audioSource->Clip() == clip)) return;
 
     _audioSource->SetClip(clip);

@@ -23,6 +23,8 @@ public:
 
     // A looping clip is not restarted; a plain one overlays whatever the player is playing.
     void PlayAudio(Node& soundObject, AudioGroup& group, bool loop, float delay);
+    // The same with a clip chosen by the caller, played with the group's volume, pitch and mixer group.
+    void PlayClip(Node& soundObject, const AudioGroup& group, const audio::SoundRef& clip, bool loop, float delay);
     void StopAudio();
     void StopAudioWithoutRemovingClip();
     void PauseAudio(bool pause);

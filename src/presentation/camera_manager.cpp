@@ -186,10 +186,9 @@ void CameraManager::OnCameraAnimCallbackEvent(Node& objSender, const std::string
     }
     if (objSender.Name() != kIntroRigName || !EntireGroundViewCamera->IsEnabled()) return;
 
+    // The last clip fades into its own last view, which holds until the player goes on.
     const bool isLast = !introClips.empty() && msg == introClips.back();
-    if (hasEnded && isLast) {
-        DisableEntireGroundViewCamera();
-    } else if (hasEnded) {
+    if (hasEnded) {
         PlayNextOfChain(RigClips(*EntireGroundViewCamera), introClips, msg);
     } else if (isLast && evtName == CameraAnimHandler::kCrossFade) {
         const Ref<CameraCrossFade> fade = Main::MyUiMenuControl().MyMenuManager->CrossFadeObj;
@@ -200,7 +199,6 @@ void CameraManager::OnCameraAnimCallbackEvent(Node& objSender, const std::string
 void CameraManager::ShowBatsmenEntering() {
     target = TheStriker().node();
     BatsmanEnteringCamera->SetEnabled(true);
-    HideInsets();
     anim::ClipPlayer& player = OwnClips(*BatsmanEnteringCamera);
     player.Stop();
     for (const anim::ClipRef& clip : player.Clips()) player.PlayQueued(clip->name);

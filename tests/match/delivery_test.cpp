@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/inspection.h"
 #include "match/control/in_game_controller.h"
 #include "match/delivery/ball_indicator_script.h"
 #include "match/delivery/ball_script.h"
@@ -181,6 +182,23 @@ TEST(Batting, ButtonsAndJoystickPlayAShotOnEveryBall) {
         TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .prefs = {{"controlCount", controls}}});
         for (int ball = 0; ball < 3; ++ball) EXPECT_NE(match.FinishBall().shot, "");
     }
+}
+
+// The joystick's shot button plays one shot a ball, and stays on screen after it as it was.
+TEST(Batting, TheJoysticksShotButtonStaysOnScreenAfterItsOneShot) {
+    TestMatch match({.plan = {.mode = ePlayMode::BAT_ONLY}, .prefs = {{"controlCount", 2}}});
+    RunUp(match, kOutsideOff);
+    match.Release();
+    const auto button = [] { return ui::FindTappable("BTN_HUD_PLAY_SHOT_NORMAL"); };
+    ASSERT_TRUE(button());
+    match.session.Tap(button()->rect.Centre());
+    EXPECT_FALSE(TheBall().moveAccuracyBall) << "the shot is played";
+
+    match.session.Step(2);
+    ASSERT_TRUE(button());
+    TheBall().moveAccuracyBall = true;
+    match.session.Tap(button()->rect.Centre());
+    EXPECT_TRUE(TheBall().moveAccuracyBall) << "no second shot is played";
 }
 
 // The window going to the background cuts the finger off, and on coming back what it had begun is no gesture: not a

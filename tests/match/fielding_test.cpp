@@ -11,8 +11,11 @@
 #include "engine/render/interpolated.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
+#include "match/delivery/batsman_script.h"
+#include "match/delivery/bowler_script.h"
 #include "match/fielding/fielder.h"
 #include "match/fielding/wicket_keeper.h"
+#include "scenes/cast.h"
 #include "support/staged_match.h"
 
 namespace wick::test {
@@ -188,6 +191,63 @@ TEST(Fielding, BallsShownInHandAreCountedThroughPickUpsThrowsAndTakes) {
     match.LetGo();
     playOut();
     EXPECT_GT(mostShown, 0);
+}
+
+// Until somebody is sent for the ball, each fielder at rest turns to face the striker: also while the keeper holds it,
+// since his taking it sends nobody.
+TEST(Fielding, FieldersAtRestFaceTheStrikerWhileTheKeeperHoldsTheBall) {
+    StagedMatch match;
+    match.Bowl().BeatTheBat(Line::OutsideOff);
+    match.Wait([] { return TheBall().isBallAtWicketKeeper(); });
+    ASSERT_FALSE(Fielder::Shared().IsAnyoneSent());
+
+    std::vector<Ref<Fielder>> atRest;
+    for (const Ref<Fielder>& fielder : TheMatch().Fielders) {
+        const bool isResting =
+            fielder->currentState == FIELDER_STATES::IDLE || fielder->currentState == FIELDER_STATES::GET_READY;
+        if (fielder->Bowler || !isResting) continue;
+        fielder->node().Rotate({0, 90, 0});
+        atRest.push_back(fielder);
+    }
+    ASSERT_FALSE(atRest.empty());
+    match.session.Step(2);
+    ASSERT_TRUE(TheBall().isBallAtWicketKeeper());
+    for (const Ref<Fielder>& fielder : atRest) {
+        SCOPED_TRACE(fielder->node().Name());
+        const Vec3 toStriker = OnGround(TheStriker().node().Position() - fielder->node().Position()).Normalized();
+        EXPECT_GT(Dot(OnGround(fielder->node().Forward()).Normalized(), toStriker), 0.9999f);
+    }
+}
+
+// The bowler's dive clears the word that he has been sent, so when it misses, the ball is left to the nearest of the
+// others, who is sent for it at once: nobody else had been, and around the square nobody else would be, so that a ball
+// that came to rest there would stand until the delivery was called off.
+TEST(Fielding, ABallThatTheBowlersDiveMissesIsFetchedByAnotherFielder) {
+    StagedMatch match;
+    match.Bowl().Hit({0.5f, 0, -6});
+    Fielder& bowler = *TheBowler().fielderBow;
+    match.Wait([&] { return bowler.currentState == FIELDER_STATES::MOVE_TOWARDS_BALL; });
+    match.session.Step(5);  // the ball's collisions are back on after the hit, and he is still the only one sent
+    ASSERT_EQ(bowler.currentState, FIELDER_STATES::MOVE_TOWARDS_BALL);
+    ASSERT_FALSE(Fielder::Shared().fieldingActivated);
+
+    bowler.isBallCollectionNotPossibleOnDive = true;
+    bowler.setCurrentStateTo(FIELDER_STATES::DIVE_FEET_1);
+    // As the dive that misses leaves it: beside him, and rolling a little further away.
+    BallScript& ball = TheBall();
+    ball.isBallReadyToCollectByFielder = false;
+    ball.m_ballRigidbody->SetKinematic(true);
+    ball.m_ballRigidbody->SetKinematic(false);
+    ball.node().SetPosition(OnGround(bowler.node().Position()) + Vec3{2, cast::kBallRadius, 0});
+    ball.m_ballRigidbody->SetVelocity({2, 0, 0});
+    bowler.OnAnimEvent("OnFieldAnimationCompleteEvent");
+
+    const auto isAnotherSent = [] {
+        return std::ranges::any_of(TheMatch().Fielders,
+                                   [](const Ref<Fielder>& fielder) { return !fielder->Bowler && fielder->activate; });
+    };
+    EXPECT_TRUE(match.session.StepUntil(isAnotherSent, 2 * kFramesPerSecond));
+    EXPECT_LT(match.Finish().seconds, 15);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(FirstStart, LeadsToTheChosenGroundAndTheNextStartOpensAtHomeWithTheCoins)
     EXPECT_TRUE(session.StepUntil([] { return Scenes::IsLoaded("InGame"); }));
 }
 
+// Beneath the bonus lies only the blank page that the menus open on, which the player could leave only by quitting.
 TEST_F(FirstStart, TheBackKeyCannotSkipTheConsentOrTheBonus) {
     Back();
     EXPECT_EQ(CurrentScreen(), MenuState::LEGAL_AGREEMENT);
@@ -53,6 +54,8 @@ TEST_F(FirstStart, TheBackKeyCannotSkipTheConsentOrTheBonus) {
     Press({"Earlier", "Confirm", "Accept"});
     Back();
     EXPECT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+    EXPECT_TRUE(Journalled("toast", "Back key will not work on this screen"));
+    EXPECT_TRUE(ui::FindTappable("Claim"));
 }
 
 TEST_F(FirstStart, TheBackKeysToastHidesNoButtonOfTheAgeGateTheConsentOrTheBonus) {

@@ -50,6 +50,24 @@ TEST(QuickMatch, RefusesTheSameSideTwiceAndAFeeThatCannotBePaid) {
     EXPECT_EQ(game->GetCurrentCoins(), 10);
 }
 
+// The coins button clicks as every tap of the screen does, and a fee that cannot be paid is then refused aloud.
+TEST(QuickMatch, TheCoinsButtonClicksAndThenRefusesAFeeThatCannotBePaid) {
+    TestGame game({.coins = 10});
+    game.Press({"Quick Match", "Overs"});
+    Journal::Take();
+    game.Press({"PayCoins"});
+    std::vector<std::string> sounds;
+    for (const JsonValue& entry : Journal::Take()) {
+        if (entry["kind"].AsString() == "sound") sounds.push_back(entry["name"].AsString());
+    }
+    const auto first = [&](std::string_view name) { return std::ranges::find(sounds, name) - sounds.begin(); };
+    ASSERT_LT(first("Sounds/BUTTON_CLICK_NEGATIVE_1"), std::ssize(sounds))
+        << fmt::format("{}", fmt::join(sounds, ", "));
+    EXPECT_LT(first("Sounds/Select_sfx_1"), first("Sounds/BUTTON_CLICK_NEGATIVE_1"))
+        << fmt::format("{}", fmt::join(sounds, ", "));
+    EXPECT_TRUE(game.Shows("Insufficient coins"));
+}
+
 TEST(QuickMatch, EachSidePickerWrapsRoundItsOwnPool) {
     TestGame game;
     const struct {

@@ -5,6 +5,7 @@
 #include "plugins/remote/json_schema.h"
 #include "plugins/remote/news_feed.h"
 #include "plugins/root/off_frame.h"
+#include "plugins/root/project_manager.h"
 #include "plugins/update/vk_game_update_manager.h"
 #include "support/test_library.h"
 
@@ -258,6 +259,23 @@ TEST_F(RemoteData, TheServerCanBeAskedWhetherARequiredFileHasChanged) {
     ForEachFailure({"/variables"}, [&] { EXPECT_FALSE(hasChanged()); });
     Serve(ReplaceAll(answer, "DIGEST", "changed"));
     EXPECT_TRUE(hasChanged());
+}
+
+// The platform None has no game id to ask with, and so nothing has changed that could be told.
+TEST_F(RemoteData, OnAPlatformWithNoGameIdNoRequiredFileHasChanged) {
+    Serve(
+        R"({"status": "ok", "files": [{"name": "a.txt", "cdnUrl": "@/a", "md5": "new", "isRequiredOnLaunch": "1"}]})");
+    server.On("/a", Reply::Ok("a"));
+    Start();
+    ProjectManager& project = ProjectManager::Current();
+    const Plateform platform = std::exchange(project.platform, Plateform::None);
+    const std::size_t asked = Count("/variables");
+    Serve(
+        R"({"status": "ok", "files": [{"name": "a.txt", "cdnUrl": "@/a", "md5": "newer", "isRequiredOnLaunch": "1"}]})");
+    const bool hasChanged = Answer<bool>(GameBalancingPlugin::IsAnyRequiredFileChangeOnServer);
+    project.platform = platform;
+    EXPECT_FALSE(hasChanged);
+    EXPECT_EQ(Count("/variables"), asked);
 }
 
 TEST_F(RemoteData, AskingWhetherARequiredFileHasChangedReadsALongAnswerWhileTheFramesGoOn) {

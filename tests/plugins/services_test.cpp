@@ -117,6 +117,23 @@ TEST_F(NewsFeeds, AReplyIsMergedIntoTheStoredListWhichNoFailureLoses) {
     EXPECT_EQ(Count("/later"), 0U);
 }
 
+// Only a picture is kept for a picture's address, since what is kept there is never fetched again: a page that a
+// network's sign-in or a server's error put in its place would stand for good in front of the picture.
+TEST_F(NewsFeeds, APageServedForAPictureIsNotKeptAndThePictureComesAtTheNextStart) {
+    server.On("/banner", Reply::Ok("<html>Sign in to the network</html>"));
+    Serve(R"({"newsFeeds": [{"feedId": 1, "feedName": "odd", "urlBanner": "@/banner"}]})");
+    EXPECT_EQ(Refresh(), Names{"odd"});
+    EXPECT_FALSE(NewsFeedManager::GetNewsFeedList()->front().IsBannerImageDownloaded());
+
+    server.On("/banner", PictureReply());
+    Start();
+    EXPECT_EQ(Refresh(), Names{"odd"});
+    EXPECT_TRUE(NewsFeedManager::GetNewsFeedList()->front().GetBannerImage());
+    Start();
+    EXPECT_EQ(Refresh(), Names{"odd"});
+    EXPECT_EQ(Count("/banner"), 2U);
+}
+
 TEST_F(NewsFeeds, EachDeletedIdTakesAwayTheFirstStoredFeedOfThatIdOnly) {
     ASSERT_TRUE(WriteFileSafely(NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt",
                                 R"([{"feedId": 5, "position": 1, "feedName": "first"},

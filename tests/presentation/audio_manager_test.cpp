@@ -72,6 +72,20 @@ TEST_F(Sounds, AGroupTakesItsClipsInTurnOrAlternatesWhenItHasTwo) {
     }
 }
 
+// A clip loaded from the packed resources takes the first place of its group and is the one heard, whichever of the
+// group's clips would have come next.
+TEST_F(Sounds, AClipLoadedForAGroupIsTheOneItPlays) {
+    engine.Step();
+    audio.LoadAudioGroups("Audio_Ingame");
+    const audio::SoundRef loaded = audio::Sound::Load("Sounds/WK_GLOVE_1");
+    ASSERT_TRUE(loaded);
+    for (int play = 0; play < 4; ++play) {
+        SCOPED_TRACE(play);
+        audio.PlayResourcesAudio(speaker, SFX, eSoundName::BALL_HIT_STUMPS_RANDOM, "Sounds/WK_GLOVE_1");
+        EXPECT_EQ(audio.GetPlayingClip(SFX), loaded);
+    }
+}
+
 TEST_F(Sounds, CommentaryNeverRepeatsALineOrCutsInUnforced) {
     audio.LoadAudioGroups("Audio_Ingame");
     audio::SoundRef last;

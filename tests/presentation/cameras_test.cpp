@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/game_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/delivery/ball_script.h"
@@ -235,20 +236,44 @@ TEST(Cameras, TheCameraThatEndedTheLastShotHasNoPartInTheNext) {
     }
 }
 
-TEST(Cameras, FlightRoundTheGroundEndsWhateverCountTheDataGives) {
+// The last clip of the flight fades into its own last view, which then holds until the player goes on; a count that
+// promises more clips than were packed flies those that were.
+TEST(Cameras, FlightRoundTheGroundHoldsItsLastViewWhateverCountTheDataGives) {
     StagedMatch match;
     for (const int count : {0, 1, 3, 99}) {
         SCOPED_TRACE(count);
         for (StadiumInfo& ground : TheGame().StadiumData->data.StadiumCollection) ground.m_IntroCamCount = count;
         TheCameras().setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW);
         const render::Camera& flying = *TheCameras().EntireGroundViewCamera;
+        const anim::ClipPlayer& flight = *flying.node().Parent()->Get<anim::ClipPlayer>();
 
         bool wasCaughtForFade = false;
-        match.Wait([&] { return wasCaughtForFade |= bool(flying.targetTexture), !flying.IsEnabled(); });
+        match.Wait([&] { return wasCaughtForFade |= bool(flying.targetTexture), !flight.IsPlaying(); });
+        const Vec3 lastPlace = flying.node().Position();
         match.session.Step(kFramesPerSecond);
         EXPECT_EQ(wasCaughtForFade, count > 0);
         EXPECT_FALSE(flying.targetTexture);
+        EXPECT_EQ(flying.IsEnabled(), count > 0);
+        EXPECT_EQ(flying.node().Position(), lastPlace);
     }
+}
+
+// The walk-in has a camera of its own and leaves the field map and the running view as they were: after a first
+// innings whose last ball went through to the keeper, the map is still up as the second innings walks in.
+TEST(Cameras, WalkInOfTheSecondInningsLeavesTheInsetsAsTheLastBallLeftThem) {
+    StagedMatch match(ePlayMode::BAT_AND_BOWL);
+    TheMatch().TotalOversToPlay = 1;
+    for (int ball = 0; ball < 12 && !TheMatch().firstinningcomplete; ++ball)
+        match.Bowl().BeatTheBat(Line::OutsideOff).Finish();
+    ASSERT_TRUE(TheMatch().firstinningcomplete);
+    const CameraManager& cameras = TheCameras();
+    const bool fieldMap = cameras.FieldViewCamera->IsEnabled(), running = cameras.BatsManRunningCamera->IsEnabled();
+    ASSERT_TRUE(fieldMap);
+
+    match.PlayUntil([] { return TheCameras().cameraType == CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA; });
+    EXPECT_TRUE(cameras.BatsmanEnteringCamera->IsEnabled());
+    EXPECT_EQ(cameras.FieldViewCamera->IsEnabled(), fieldMap);
+    EXPECT_EQ(cameras.BatsManRunningCamera->IsEnabled(), running);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void BatsmanScript::BatsManOnGUI() {
     const bool byJoystick = batting && TheGame().isJoyStickMode;
     Shotjoystick->node().SetActive(byJoystick);
     // They give way to the run button, which has the same corner.
-    if (byJoystick && !isJoystickShotPlayed && !match.takeRunDecision) DrawJoystickButtons();
+    if (byJoystick && !match.takeRunDecision) DrawJoystickButtons();
 
     const bool byButtons = batting && TheGame().isButtonMode;
     if (byButtons && match.currentState != INGAME_STATES::SHOW_PITCH && !TheBall().isHitToBat) DrawShotButtons();
@@ -102,7 +102,8 @@ void BatsmanScript::DrawJoystickButtons() {
     const bool offersLoft = TheGame().Total_Coins >= kCoinsForJoystickLoft && TheMatch().showLaftButton;
     const bool loft =
         offersLoft && gui::Button(kJoystickLoftButton, IMAGE_TYPE::BTN_LOFT_NORMAL, IMAGE_TYPE::BTN_LOFT_ACTIVE);
-    if (!(shot || loft) || !TheMatch().IsPlayLive()) return;
+    // Once a ball: they stay on screen after the shot, and do nothing more.
+    if (!(shot || loft) || isJoystickShotPlayed || !TheMatch().IsPlayLive()) return;
 
     if (loft) TheMatch().isLaftShot = true;
     joystickHandler();

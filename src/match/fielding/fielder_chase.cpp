@@ -97,7 +97,9 @@ void Fielder::ResetSimulatedFielderIndexDelayed() {
 }
 
 void Fielder::GiveUpBall() {
-    // While the ball was the bowler's, nobody else was being sent after it.
+    // While the ball was the bowler's, nobody else was being sent after it, and his dive or slide took back the word
+    // that he was: without this, a ball that he missed around the square would lie there until the delivery was
+    // called off.
     if (Bowler) Shared().fieldingActivated = true;
     setCurrentStateTo(IDLE);
     ResetSimulatedFielderIndexDelayed();
@@ -108,12 +110,12 @@ void Fielder::idle() {
     const BatsmanScript& batsman = TheStriker();
     if (batsman.isBatsManOut || ball.isBallPassToFielder) return;
 
-    // Facing him moves nothing but this fielder, and so the ball stays as taken or as loose as it was.
-    const bool isBallTaken = IsBallTaken(ball);
+    // Until a fielder is sent he faces the striker, also while the keeper or the bowler holds the ball. Facing him
+    // moves nothing but this fielder, and so the ball stays as taken or as loose as it was.
     const bool isFieldingLive = Shared().fieldingActivated;
-    if (!isFieldingLive && !isBallTaken) strikerToFace = batsman.node().Position();
+    if (!isFieldingLive) strikerToFace = batsman.node().Position();
 
-    const bool isBallLoose = !isBallTaken && !ball.isBallThrownAtWeeketKeeper;
+    const bool isBallLoose = !IsBallTaken(ball) && !ball.isBallThrownAtWeeketKeeper;
     if (Bowler) {
         if (isBallLoose && Shared().MoveBowlerTowardBall) {
             FaceStrikerNow();

@@ -18,13 +18,12 @@ struct State {
     bool isAllRequiredFilesDownload = false;
 };
 
-// None, with the reason logged, on a platform that has no game id.
-MaybeText GameIdOf(const ProjectManager& project) {
+// None on a platform that has no game id, with `lacking` and the reason logged.
+MaybeText GameIdOf(const ProjectManager& project, std::string_view lacking) {
     try {
         return project.GameId();
     } catch (const std::exception& failure) {
-        Log::Warning("There is no game id to ask for the game variables, so each keeps its default: {}",
-                     failure.what());
+        Log::Warning("{}{}", lacking, failure.what());
         return std::nullopt;
     }
 }
@@ -53,7 +52,8 @@ void GameBalancingPlugin::Initialize(const std::string& language, bool shouldDow
     DeviceInfoManager::language() = language;
     const ProjectManager& project = ProjectManager::Current();
     const Event<> subscribersOfThisStart = OnGameBalancingInitializeComplete();
-    if (const MaybeText gameId = GameIdOf(project)) {
+    if (const MaybeText gameId =
+            GameIdOf(project, "There is no game id to ask for the game variables, so each keeps its default: ")) {
         GameVariableAPI::Initialize(*gameId, project.gameVariableApiUrl, shouldDownloadNewsFeedImages,
                                     subscribersOfThisStart, isNewsFeedsEnabled);
     } else {
@@ -116,9 +116,12 @@ bool GameBalancingPlugin::IsFileChangeOnServer(const std::string& fileName) {
 void GameBalancingPlugin::IsAnyRequiredFileChangeOnServer(const OnGameBalancingFilesQueryComplete& callback) {
     if (IsAllFilesDownloaded() && VKHostManager::hostComponent()) {
         const ProjectManager& project = ProjectManager::Current();
-        VKHostManager::Run(GameVariableAPI::IsAnyRequiredFileChangeOnServer(
-            project.GameId(), project.gameVariableApiUrl, callback, false));
-        return;
+        if (MaybeText gameId =
+                GameIdOf(project, "GameBalancingPlugin.IsAnyRequiredFileChangeOnServer()->>Exception, Message: ")) {
+            VKHostManager::Run(GameVariableAPI::IsAnyRequiredFileChangeOnServer(
+                std::move(*gameId), project.gameVariableApiUrl, callback, false));
+            return;
+        }
     }
     Log::Info("GameBalancingPlugin.IsAnyRequiredFileChangeOnServer()->>Returning: false");
     if (callback) callback(false);

@@ -1,9 +1,12 @@
 #include "playtest/tour/tour.h"
 
 #include "core/game_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "engine/ui/inspection.h"
 #include "match/control/in_game_controller.h"
 #include "playtest/tour/tourist.h"
+#include "presentation/camera_manager.h"
 
 namespace wick::playtest {
 namespace {
@@ -148,6 +151,20 @@ void SeeModes(Tourist& tourist) {
     tourist.PlayUntil({}, GROUP_MATCH);
 }
 
+bool IsFlyingOver() {
+    const Ref<CameraManager> cameras = CameraManager::SharedInstance();
+    return cameras && cameras->EntireGroundViewCamera->node().Parent()->Get<anim::ClipPlayer>()->IsPlaying();
+}
+
+// The flight's last view, which holds behind the Next button once the fade into it is over.
+void SeeEndOfFlyOver(Tourist& tourist) {
+    constexpr char kSubject[] = "camera-SHOW_ENTIRE_GROUND_VIEW-end";
+    if (!tourist.Lacks(kSubject)) return;
+    if (!tourist.session.StepUntil([] { return !IsFlyingOver(); })) throw std::runtime_error("the flight never ends");
+    tourist.session.Step(kFramesPerSecond);
+    tourist.Shoot(kSubject);
+}
+
 void SeeGround(Tourist& tourist, eStadium ground) {
     const std::string name = NameOf(ground);
     StartAfresh(tourist);
@@ -155,6 +172,7 @@ void SeeGround(Tourist& tourist, eStadium ground) {
     tourist.PlayUntil({}, [] { return Scenes::IsLoaded("InGame"); });
     tourist.session.Step(kFramesOfFlyOver);
     tourist.Shoot(fmt::format("ground-{}-{}", ToLower(name), IsNight() ? "night" : "day"));
+    SeeEndOfFlyOver(tourist);
     tourist.session.Restart();
     tourist.WaitFor(MAIN_MENU);
 }

@@ -41,6 +41,14 @@ std::string HintOnShow() {
     return {};
 }
 
+// The walk-in of the second innings is a subject of its own, as the insets of the first innings' last ball may show.
+std::string CameraSubject() {
+    const CAMERA_TYPES mode = CameraManager::SharedInstance()->cameraType;
+    const bool isSecondWalkIn =
+        mode == CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA && InGamecontroller::SharedInstance()->inningChange;
+    return "camera-" + NameOf(mode) + (isSecondWalkIn ? "-second-innings" : "");
+}
+
 bool ShowsTheGround(MenuState screen) {
     return screen == MenuState::INGAME || screen == MenuState::INGAME_SCORE || screen == MenuState::BATSMAN_OUT;
 }
@@ -65,7 +73,7 @@ void Tourist::WatchMatch() {
     }
 
     const std::string hint = HintOnShow();
-    const std::string now = hint.empty() ? "camera-" + NameOf(CameraManager::SharedInstance()->cameraType) : hint;
+    const std::string now = hint.empty() ? CameraSubject() : hint;
     framesInView = std::exchange(view, now) == now ? framesInView + 1 : 1;
     const bool holdsStill = CurrentScreen() == MenuState::INGAME || ShowsLessonPage();
     if (framesInView == (holdsStill ? kFramesToLinger : hint.empty() ? kFramesForACamera : kFramesForAHint))
