@@ -197,6 +197,20 @@ TEST(TransferPool, TheGamesOwnRequestsGoAheadOfPicturesThatNeverAnswer) {
     }
 }
 
+// Under a virtual clock a frame waits in true time for what is awaited, so a reply that is in must not hold it, though
+// the run is not settled until the reply is taken.
+TEST(TransferPool, AReplyThatIsInHoldsNoFrameButIsAwaitedUntilTaken) {
+    test::TestEngine engine({{"reachable", "true"}});
+    const AnsweringPort server("variables");
+    const Transfer variables(Request{.url = server.Url()});
+    EXPECT_TRUE(OutsideWait::AwaitAnswers(std::chrono::seconds(10)));
+    EXPECT_TRUE(OutsideWait::Any());
+
+    EXPECT_TRUE(variables.IsDone());
+    EXPECT_EQ(variables.Result().body, "variables");
+    EXPECT_FALSE(OutsideWait::Any());
+}
+
 TEST(TransferPool, ABlockedCallerWaitsItsTurnAndIsFreedByItsStop) {
     test::TestEngine engine({{"reachable", "true"}});
     const SilentPort silent;

@@ -98,76 +98,55 @@ TEST_F(RemoteData, FilesArriveInAllFourEncodingsAndAgainOnlyWithANewDigest) {
     EXPECT_EQ(Count("/sealed") + Count("/packed") + Count("/both"), 3U);
 }
 
-TEST_F(RemoteData, AFailedRequiredFileLeavesThePackedCopyAndHoldsTheOthersBack) {
+TEST_F(RemoteData, AFailedRequiredFileLeavesThePackedCopyAndHoldsTheOthersBackUntilAStartFetchesIt) {
     Serve(R"({"files": [{"name": "later.txt", "cdnUrl": "@/later", "md5": "a", "isRequiredOnLaunch": true},
         {"name": "TeamsData.txt", "cdnUrl": "@/teams", "md5": "b", "isRequiredOnLaunch": 1, "isEncrypted": "yes"}]})");
     server.On("/later", Reply::Ok("later"));
-    for (const Reply& failure : {Reply::Error(404), Reply::Junk(), Reply::Silence()}) {
+    std::size_t starts = 0;
+    for (const Reply& failure : {Reply::Error(404), Reply::Silence(), Reply::Junk()}) {
         server.On("/teams", failure);
         Start({{"longestRequestMs", failure.delay.count() > 0 ? "300" : "0"}});
+        EXPECT_EQ(Count("/teams"), ++starts);
         EXPECT_EQ(PluginsManager::GetFileData("TeamsData.txt"),
                   *GameBalancingPlugin::GetDefaultFileData("TeamsData.txt"));
         EXPECT_FALSE(GameBalancingPlugin::IsAllRequiredFilesDownload());
         EXPECT_EQ(Count("/later"), 0U);
     }
-    // A copy that could not be deciphered under its digest is fetched again only under a new one.
-    Serve(R"({"files": [{"name": "later.txt", "cdnUrl": "@/later", "md5": "a", "isRequiredOnLaunch": true},
-        {"name": "TeamsData.txt", "cdnUrl": "@/teams", "md5": "mended", "isRequiredOnLaunch": 1, "isEncrypted": "yes"}]})");
+    // The last could not be deciphered, and is fetched again under the same digest.
     server.On("/teams", Enciphered("teams"));
     Start();
     EXPECT_TRUE(GameBalancingPlugin::IsAllRequiredFilesDownload());
     EXPECT_EQ(PluginsManager::GetFileData("later.txt"), "later\n");
 }
 
-TEST_F(RemoteData, AFileThatCannotBeDecodedUnderItsDigestIsNotFetchedAgainUntilTheDigestChanges) {
+TEST_F(RemoteData, AFileThatCannotBeDecodedIsFetchedAgainAtTheNextStartUnderTheSameDigest) {
     const std::pair<const char*, Reply> undecodable[] = {
         {"inflates without end", Reply::Ok(codec::ToBase64(codec::Deflate(std::string(std::size_t{40} << 20, '\0'))))},
         {"inflates past what is read back",
          Reply::Ok(codec::ToBase64(codec::Deflate(std::string(kLargestDataFileBytes + 1, ' '))))},
         {"no zlib stream", Reply::Ok(codec::ToBase64("not a stream"))},
         {"no Base64", Reply::Junk()},
+        {"a captive portal's page", Reply::Ok("<html><body>Sign in to use this network</body></html>")},
     };
     const std::string answer =
         R"({"files": [{"name": "big.txt", "cdnUrl": "@/big", "md5": "DIGEST", "isCompressed": "yes"}]})";
     for (const auto& [name, reply] : undecodable) {
         SCOPED_TRACE(name);
-        const std::string digest = name;
         server.On("/big", reply);
-        Serve(ReplaceAll(answer, "DIGEST", digest));
+        Serve(ReplaceAll(answer, "DIGEST", name));
         const std::size_t before = Count("/big");
         Start();
         Start();
-        EXPECT_EQ(Count("/big"), before + 1);
+        EXPECT_EQ(Count("/big"), before + 2);
         EXPECT_FALSE(PluginsManager::GetFileData("big.txt"));
         EXPECT_FALSE(Util::IsFileExist(GameVariableAPI::GetFilePath("big.txt").value_or("")));
 
         server.On("/big", Reply::Ok(codec::ToBase64(codec::Deflate("mended"))));
-        Serve(ReplaceAll(answer, "DIGEST", digest + " mended"));
         Start();
-        EXPECT_EQ(Count("/big"), before + 2);
+        Start();
+        EXPECT_EQ(Count("/big"), before + 3);
         EXPECT_EQ(PluginsManager::GetFileData_Bytes("big.txt"), "mended");
     }
-}
-
-TEST_F(RemoteData, AFileThatFailedUnderItsDigestIsFetchedAgainADayLaterByTheClock) {
-    server.On("/big", Reply::Ok("<html><body>Sign in to use this network</body></html>"));  // a captive portal's
-    Serve(R"({"files": [{"name": "big.txt", "cdnUrl": "@/big", "md5": "a", "isCompressed": "yes"}]})");
-    Start();
-    const struct {
-        double hours;
-        std::size_t requests;
-    } waits[] = {{23.5, 1}, {1, 2}, {23.5, 2}};  // the second fails afresh, and is left for a day from then
-    for (const auto& [hours, requests] : waits) {
-        SCOPED_TRACE(hours);
-        Clock::AdvanceVirtual(hours * 3600);
-        Start();
-        EXPECT_EQ(Count("/big"), requests);
-    }
-    server.On("/big", Reply::Ok(codec::ToBase64(codec::Deflate("mended"))));
-    Clock::AdvanceVirtual(3600);
-    Start();
-    EXPECT_EQ(Count("/big"), 3U);
-    EXPECT_EQ(PluginsManager::GetFileData_Bytes("big.txt"), "mended");
 }
 
 TEST_F(RemoteData, AHundredThousandVariablesAreReadWhileTheFramesGoOnFromTheServerAndTheKeptCopy) {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <future>
 #include <list>
 #include <set>
 #include <thread>
@@ -312,6 +313,28 @@ TEST_F(Root, QueuedActionsRunInOrderOnTheMainThreadPastOneThatFails) {
     EXPECT_EQ(engine.TakeFaults(), 1);
     engine.Step();
     EXPECT_EQ(ran, "abc");
+}
+
+// Under a virtual clock a frame waits in true time for work beside the frames, so it must wait only while the work is
+// under way: every start has such pieces, and each would otherwise cost a whole frame of true time. And however
+// quickly the worker runs, the outcome is taken on the next frame, so that a run repeats.
+TEST_F(Root, WorkBesideTheFramesHoldsThemOnlyWhileUnderWayAndIsTakenOnTheNextFrame) {
+    std::promise<void> release;
+    auto piece = OffFrame::Start<int>([released = release.get_future().share()] {
+        released.wait();
+        return 7;
+    });
+    EXPECT_FALSE(OutsideWait::AwaitAnswers(std::chrono::milliseconds(20)));
+
+    release.set_value();
+    EXPECT_TRUE(OutsideWait::AwaitAnswers(std::chrono::seconds(10)));
+    EXPECT_TRUE(OutsideWait::Any());
+    EXPECT_FALSE(piece.Finished().condition());
+
+    engine.Step();
+    EXPECT_TRUE(piece.Finished().condition());
+    EXPECT_EQ(piece.Outcome(), 7);
+    EXPECT_FALSE(OutsideWait::Any());
 }
 
 TEST_F(Root, EveryPlatformTheDeviceCanClaimStartsTheLibrary) {

@@ -1,7 +1,6 @@
 #include "playtest/session.h"
 
 #include <climits>
-#include <thread>
 
 #include "app/wiring.h"
 #include "engine/render/offscreen_context.h"
@@ -58,7 +57,7 @@ void Session::Restart() {
 void Session::Step(int frames) {
     constexpr std::chrono::duration<double> kFrameTime(1.0 / kFramesPerSecond);
     for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) {
-        if (OutsideWait::Any()) std::this_thread::sleep_for(kFrameTime);
+        OutsideWait::AwaitAnswers(kFrameTime);
         if (engine->IsPaused()) {
             Clock::AdvanceVirtual(kFrameTime.count());
         } else {

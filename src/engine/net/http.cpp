@@ -70,7 +70,7 @@ Response Perform(const Request& request, std::stop_token stop) {
 struct Transfer::State {
     Response answeredAtOnce;
     std::shared_ptr<pool::Job> job;
-    std::optional<OutsideWait> open;
+    std::optional<UntakenAnswer> open;
 
     ~State() {
         if (job) pool::Abandon(job);

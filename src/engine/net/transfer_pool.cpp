@@ -49,6 +49,7 @@ void Finish(Job& job, std::string error = {}) {
         job.done.store(true, std::memory_order_release);
     }
     job.finished.notify_all();
+    job.unanswered.reset();  // after `done`, so that a frame that no longer waits finds it
 }
 
 // One job in flight: its easy handle and what curl reports into.

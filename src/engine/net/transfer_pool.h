@@ -4,10 +4,12 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 
 #include "engine/net/http.h"
+#include "engine/platform/threads.h"
 
 /// The run's one pool of transfers: a thread that drives at most `kTransfersAtOnce` of them on one multi handle, and
 /// a queue in order for the rest, with background requests behind the others and at most `kBackgroundAtOnce` of them
@@ -24,6 +26,7 @@ struct Job {
 
     Response response;  // the pool's until `done`, the owner's after
     std::atomic<bool> done = false;
+    std::optional<OutsideWait> unanswered{std::in_place};  // the pool's: ends with `done`
     std::atomic<bool> abandoned = false;
     std::mutex mutex;
     std::condition_variable_any finished;

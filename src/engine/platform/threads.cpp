@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,8 +30,19 @@ struct Pool {
     bool quitting = false;
 };
 
-// Not per run: it may be released while the run's state is being torn down.
-std::atomic<int> outsideWaits = 0;
+// Not per run: a wait may be released while the run's state is being torn down. Never destroyed, for the same reason
+// at the process's end.
+struct Waits {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::atomic<int> awaited = 0;  // changed under the lock, so that a sleeper misses no end
+    std::atomic<int> untaken = 0;
+};
+
+Waits& AllWaits() {
+    static Waits* const waits = new Waits;
+    return *waits;
+}
 
 }  // namespace
 
@@ -86,15 +99,35 @@ void Threads::StopAndJoinAll() {
 }
 
 OutsideWait::OutsideWait() {
-    ++outsideWaits;
+    Waits& waits = AllWaits();
+    const std::lock_guard lock(waits.mutex);
+    ++waits.awaited;
 }
 
 OutsideWait::~OutsideWait() {
-    --outsideWaits;
+    Waits& waits = AllWaits();
+    const std::lock_guard lock(waits.mutex);
+    if (--waits.awaited == 0) waits.ended.notify_all();
 }
 
 bool OutsideWait::Any() {
-    return outsideWaits > 0;
+    const Waits& waits = AllWaits();
+    return waits.awaited > 0 || waits.untaken > 0;
+}
+
+bool OutsideWait::AwaitAnswers(std::chrono::duration<double> longest) {
+    Waits& waits = AllWaits();
+    if (waits.awaited == 0) return true;
+    std::unique_lock lock(waits.mutex);
+    return waits.ended.wait_for(lock, longest, [&] { return waits.awaited == 0; });
+}
+
+UntakenAnswer::UntakenAnswer() {
+    ++AllWaits().untaken;
+}
+
+UntakenAnswer::~UntakenAnswer() {
+    --AllWaits().untaken;
 }
 
 }  // namespace wick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <stop_token>
 
@@ -20,15 +21,28 @@ struct Threads {
     static void StopAndJoinAll();
 };
 
-/// Held while something outside the game, such as a server, is expected to answer. Under a virtual clock the frames
-/// then run no faster than real time, so that time-outs mean what they say.
+/// Held while something outside the game, such as a server or the worker beside the frames, is expected to answer.
+/// Under a virtual clock the frames then wait for it in true time, a frame's time at most each, so that time-outs mean
+/// what they say and work beside the frames costs a run only as long as it takes.
 class OutsideWait {
 public:
     OutsideWait();
     OutsideWait(const OutsideWait&) = delete;
     ~OutsideWait();
 
+    /// Whether anything is awaited, or answered and not yet taken (`UntakenAnswer`).
     static bool Any();
+    /// Sleeps until no outside wait is held, or `longest` has passed in true time. True when none is held.
+    static bool AwaitAnswers(std::chrono::duration<double> longest);
+};
+
+/// Held from a request until the main thread has taken its answer, so that nothing looks settled while an answer lies
+/// unread. The frames do not wait for it: whatever still works for the answer holds an `OutsideWait`.
+class UntakenAnswer {
+public:
+    UntakenAnswer();
+    UntakenAnswer(const UntakenAnswer&) = delete;
+    ~UntakenAnswer();
 };
 
 }  // namespace wick

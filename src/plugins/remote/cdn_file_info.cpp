@@ -4,7 +4,6 @@
 
 #include "plugins/cipher/crypto_util.h"
 #include "plugins/network/network_util.h"
-#include "plugins/network/timer.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/remote/game_balancing_plugin.h"
 #include "plugins/root/off_frame.h"
@@ -30,30 +29,6 @@ CDNFileInfo::CDNFileInfo(const ListedFile& listed)
 }
 
 namespace {
-
-constexpr const char* KEY_FAILED_MD5 = "_failed_md5";
-constexpr const char* KEY_FAILED_AT = "_failed_md5_at";  // UTC milliseconds, by the trusted clock
-
-// A copy that fails may be the file's own fault, or a passing one's: a captive portal's page, or a proxy that cut
-// it short. So a failed digest is left alone for a day, and then tried again.
-constexpr std::int64_t kFailureMarkMillis = std::int64_t{24} * 60 * 60 * 1000;
-
-// A mark with no time, or one from the future by the clock, has lapsed.
-bool IsMarkedFailed(const std::string& name, const std::string& md5) {
-    if (md5.empty() || md5 != VKPlayerPref::GetString(name + KEY_FAILED_MD5)) return false;
-    const std::int64_t age = VKTimer::Instance().CurrentMilliSeconds() - VKPlayerPref::GetLong(name + KEY_FAILED_AT);
-    return age >= 0 && age < kFailureMarkMillis;
-}
-
-void MarkFailed(const std::string& name, const std::string& md5) {
-    VKPlayerPref::SetString(name + KEY_FAILED_MD5, md5);
-    VKPlayerPref::SetLong(name + KEY_FAILED_AT, VKTimer::Instance().CurrentMilliSeconds());
-}
-
-void Unmark(const std::string& name) {
-    VKPlayerPref::DeleteKey(name + KEY_FAILED_MD5);
-    VKPlayerPref::DeleteKey(name + KEY_FAILED_AT);
-}
 
 struct Encoding {
     std::string name;
@@ -85,12 +60,8 @@ std::string Decode(const Encoding& encoding, std::string body) {
 
 }  // namespace
 
-// A copy that could not be decoded under the listed digest would most likely fail again just the same, so it is not
-// fetched again until the digest changes, or a day has passed.
 void CDNFileInfo::UpdateFileInfo() {
-    if (IsMarkedFailed(name, md5)) {
-        Logs::Log("File could not be decoded under this digest before, Will not download file: {}", name);
-    } else if (md5 != GetLocalMD5()) {
+    if (md5 != GetLocalMD5()) {
         UpdateLocalMD5(md5);
         DeleteCDNFile();
         Logs::Log("Md5 changed, Will download file: {}", name);
@@ -121,15 +92,16 @@ Routine CDNFileInfo::DownloadFile_Bytes() {
             return Util::WriteFile_Bytes(path, Decode(encoding, std::move(*body)));
         });
     co_await kept.Finished();
+    // The copy stays missing under the listed digest, so the next start fetches it again: what failed may have been
+    // a passing fault, a captive portal's page or a proxy that cut it short. Decoding is bounded and beside the
+    // frames, so trying again costs a start little.
     if (!kept.Outcome()) {
         Logs::Log("Could not decode file: {}, {}", name, kept.Failure());
-        MarkFailed(name, md5);
         co_return;
     }
     isFileDownloaded = *kept.Outcome();
     if (!isFileDownloaded) co_return Fail();
     Logs::Log("File Downloaded Successfully");
-    Unmark(name);
     try {
         Announce();
     } catch (const std::exception& failure) {

@@ -14,6 +14,9 @@ struct Pieces {
     std::mutex lock;
     std::deque<std::function<void()>> waiting;
     bool working = false;
+    // Waiting or under way. A piece leaves the count before its outside wait ends, so that a frame that no longer
+    // waits for the worker never finds it busy.
+    int unfinished = 0;
 };
 
 struct Worker {
@@ -35,6 +38,8 @@ void Drain(const std::shared_ptr<Pieces>& pieces, const std::stop_token& stop) {
             pieces->waiting.pop_front();
         }
         piece();
+        const std::scoped_lock guard(pieces->lock);
+        --pieces->unfinished;
     }
 }
 
@@ -43,8 +48,10 @@ void Drain(const std::shared_ptr<Pieces>& pieces, const std::stop_token& stop) {
 void OffFrame::Queue(std::function<void()> piece) {
     std::shared_ptr<Pieces> pieces = PerRun<Worker>().pieces;
     const std::scoped_lock guard(pieces->lock);
-    // Under a virtual clock, frames wait for the work in true time, as they do for a server.
+    // Under a virtual clock, frames wait for the work in true time until it ends, as they do for a server, so that
+    // the next frame finds done what takes less than a frame.
     pieces->waiting.push_back([piece = std::move(piece), busy = std::make_shared<OutsideWait>()] { piece(); });
+    ++pieces->unfinished;
     if (std::exchange(pieces->working, true)) return;
     Threads::Spawn([pieces](const std::stop_token& stop) { Drain(pieces, stop); });
 }
@@ -52,7 +59,7 @@ void OffFrame::Queue(std::function<void()> piece) {
 bool OffFrame::Busy() {
     const std::shared_ptr<Pieces>& pieces = PerRun<Worker>().pieces;
     const std::scoped_lock guard(pieces->lock);
-    return pieces->working;
+    return pieces->unfinished > 0;
 }
 
 }  // namespace wick::plugins

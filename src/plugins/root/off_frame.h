@@ -9,6 +9,7 @@
 
 #include "engine/platform/threads.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/time.h"
 
 namespace wick::plugins {
 
@@ -25,9 +26,11 @@ public:
     template <class Result>
     class Job {
     public:
+        /// Holds from the frame after the start at the soonest, however quickly the worker ran, so that a run on a
+        /// virtual clock repeats: the frames wait for the work, so what takes less than a frame is done by then.
         Wait Finished() const {
-            return Until([done = done, open = open] {
-                if (!done->load(std::memory_order_acquire)) return false;
+            return Until([done = done, open = open, started = started] {
+                if (Time::FrameCount() == started || !done->load(std::memory_order_acquire)) return false;
                 open->reset();
                 return true;
             });
@@ -41,9 +44,11 @@ public:
         std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
         std::shared_ptr<std::optional<Result>> outcome = std::make_shared<std::optional<Result>>();
         std::shared_ptr<std::string> failure = std::make_shared<std::string>();
-        // Held until the main thread has seen the outcome, as a transfer's is, so that nothing looks settled while an
-        // outcome lies unread between the worker and the frame.
-        std::shared_ptr<std::optional<OutsideWait>> open = std::make_shared<std::optional<OutsideWait>>(std::in_place);
+        int started = Time::FrameCount();
+        // Held until the main thread has seen the outcome, so that nothing looks settled while an outcome lies unread
+        // between the worker and the frame. The frames wait only for the work itself.
+        std::shared_ptr<std::optional<UntakenAnswer>> open =
+            std::make_shared<std::optional<UntakenAnswer>>(std::in_place);
     };
 
     template <class Result>

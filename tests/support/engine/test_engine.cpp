@@ -1,7 +1,5 @@
 #include "support/engine/test_engine.h"
 
-#include <thread>
-
 namespace wick::test {
 
 TestEngine::TestEngine(std::map<std::string, std::string> deviceSettings)
@@ -19,7 +17,7 @@ TestEngine::~TestEngine() {
 
 void TestEngine::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (OutsideWait::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+        OutsideWait::AwaitAnswers(std::chrono::duration<double>(1.0 / kFramesPerSecond));
         engine->RunFrame();
     }
 }
