@@ -21,6 +21,11 @@ std::string Words(const DamagedFiles::Notice& notice) {
             return fmt::format("Your settings file could not be read{}, so the usual settings are used.", because);
         case Loss::Records:
             return fmt::format("Some of the game's saved data could not be read{} and has been reset.", because);
+        case Loss::RecordsOutOfReach:
+            return fmt::format(
+                "Some of the game's saved data could not be read{}. It is left as it was, and the game goes on "
+                "without it until it can be read.",
+                because);
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #include "app/folders.h"
 #include "menus/menus_fixture.h"
+#include "support/engine/planted_files.h"
 
 namespace wick::test {
 namespace {
@@ -68,6 +69,28 @@ TEST(DamageNotice, ADamagedStoreIsToldOnceOnTheFirstMenuScreen) {
         EXPECT_FALSE(ShowsWords(words));
         EXPECT_EQ(Log::FaultCount(), 0);
     }
+}
+
+// Progress that another user's restore left unreadable is not lost, and the player is told why nothing is saved.
+TEST(DamageNotice, ProgressThatCannotBeReadForNowIsToldWithItsCause) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.json";
+    ASSERT_TRUE(WriteFileSafely(file, R"({"int": {"coins": 1600}})"));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const ObeyingFileModes obeying;
+    playtest::SessionOptions options;
+    options.dataFolder = folder.Path();
+    options.lowestPrinted = Log::Level::Fault;
+    playtest::Session session(options);
+    ASSERT_TRUE(session.StepUntil([] { return CurrentScreen() == MenuState::LEGAL_AGREEMENT; }));
+    for (const std::string_view widget : {"Earlier", "Confirm", "Accept", "Claim"}) {
+        session.Press(widget);
+        session.Step(kFramesToSettle);
+    }
+    ASSERT_TRUE(session.StepUntil([] { return CurrentScreen() == MenuState::MAIN_MENU; }));
+    session.Step(kFramesToSettle);
+    EXPECT_TRUE(ShowsWords("could not be read (permission denied)"));
+    EXPECT_TRUE(ShowsWords("nothing in this game will be saved over it"));
 }
 
 }  // namespace

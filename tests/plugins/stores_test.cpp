@@ -167,7 +167,7 @@ TEST_F(Stores, AStoreThatCannotBeReadForNowIsLeftAndNeverSavedOver) {
         EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "");
         const auto notices = DamagedFiles::TakeNotices();
         ASSERT_EQ(notices.size(), 1U);
-        EXPECT_EQ(notices[0].loss, Loss::Records);
+        EXPECT_EQ(notices[0].loss, Loss::RecordsOutOfReach);
         EXPECT_EQ(notices[0].cause, "permission denied");
         VKPlayerPref::SetInt("kept", 2);
         VKPlayerPref::Save();

@@ -9,7 +9,7 @@
 namespace wick {
 namespace {
 
-constexpr int kLosses = static_cast<int>(Loss::Records) + 1;
+constexpr int kLosses = static_cast<int>(Loss::RecordsOutOfReach) + 1;
 
 struct Noted {
     std::mutex mutex;

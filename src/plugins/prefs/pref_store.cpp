@@ -29,7 +29,7 @@ StoreFile ReadStoreFile(const std::string& path) {
     if (!status && !status.IsMissing() && !status.IsInThePlace()) {
         Log::Error("{} cannot be read now: {}. It is left as it is, and nothing is saved over it in this run", path,
                    status.Cause());
-        DamagedFiles::Note(Loss::Records, status.Cause());
+        DamagedFiles::Note(Loss::RecordsOutOfReach, status.Cause());
         return {.outOfReach = true};
     }
     if (Util::IsAnythingAt(path)) DamagedFiles::Note(Loss::Records, status ? std::string() : status.Cause());
