@@ -28,7 +28,7 @@ void AddDay(DailyBonus& screen, const View& row, int day) {
     card.m_CoinText = view.Label("Coins", "COINS", 16).Band(Top, 226, 22).Bold();
 
     card.m_ClaimButton = view.Button("Claim", "CLAIM")
-                             .At(Bottom, 0, -14, 130, 58)
+                             .At(Bottom, 0, -14, 130, 60)
                              .OnClick(screen, &DailyBonus::OnClick)
                              .Pulses({.scale = 1.05f});
     const View claimed = view.Shape("Claimed", kGood).Round(24).At(Bottom, 0, -20, 48, 48).Hidden();

@@ -132,6 +132,33 @@ TEST(DailyBonus, AQuickDoubleTapOnClaimClaimsOnceAndOpensNothingBehindIt) {
     EXPECT_EQ(CurrentScreen(), MenuState::STORE) << "a later tap there is the home screen's";
 }
 
+TEST(DailyBonus, ABurstOfTapsOnClaimClaimsOnceAndOpensNothingBehindItHoweverLong) {
+    const struct {
+        int taps;
+        int framesApart;  // run between one tap and the next, at 30 a second
+    } cases[] = {{3, 4}, {5, 4}, {5, 6}};
+    for (const auto& [taps, framesApart] : cases) {
+        SCOPED_TRACE(fmt::format("{} taps {} frames apart", taps, framesApart));
+        // The first day's card lies over the home screen's store.
+        TestGame game({.coins = 0, .prefs = {{key::kBonusDay, 0}, {"BonusClaimed", 0}}});
+        game.RestartOnALaterDay();
+        ASSERT_EQ(CurrentScreen(), MenuState::DAILY_BONUS);
+
+        const Vec2 claim = ui::FindTappable("Claim")->rect.Centre();
+        for (int tap = 0; tap < taps; ++tap) {
+            if (tap > 0) game.session.Step(framesApart);
+            game.session.Tap(claim);
+        }
+        game.session.Step(15);  // half a second, as a player who has seen the home screen
+        EXPECT_EQ(CurrentScreen(), MenuState::MAIN_MENU);
+        EXPECT_EQ(game->GetCurrentCoins(), game->GetDayReward(0));
+
+        game.session.Tap(claim);
+        game.session.Step(30);
+        EXPECT_EQ(CurrentScreen(), MenuState::STORE) << "a tap after the burst is the home screen's";
+    }
+}
+
 TEST(Grounds, AnUnlockCannotSpendTheHeldFee) {
     TestGame game({.coins = 620});
     game.Press({"Quick Match", "Overs", "PayCoins", "Unlock MUMBAI"});

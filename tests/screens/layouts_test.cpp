@@ -1,5 +1,5 @@
 // The match's screens, its HUD and its lessons, as a player meets them in windows of the three shapes that phones
-// have: no control lies over another, and no heading leaves a word alone on a line.
+// have: no control lies over another or is too small for a fingertip, and no heading leaves a word alone on a line.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/ui/immediate.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
 #include "menus/theme/palette.h"
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
@@ -19,7 +20,8 @@
 namespace wick::game {
 namespace {
 
-constexpr Vec2 kFingertip{0.42f, 0.06f};  // on the picture of the hand that the lessons lay on what to touch
+constexpr Vec2 kFingertip{0.42f, 0.06f};      // on the picture of the hand that the lessons lay on what to touch
+constexpr float kLeastControl = 44.0f / 720;  // of the window's height, each way: what a fingertip covers
 
 struct WindowShape {
     const char* name;
@@ -114,11 +116,33 @@ std::vector<std::string> ControlsCovered(std::vector<ui::VisibleWidget>& lastLoo
     return found;
 }
 
+// A canvas's controls are measured at rest, as one that pulses or springs in is only for a moment larger or smaller
+// than it lies.
+std::vector<std::string> ControlsTooSmallForAFinger() {
+    const float least = kLeastControl * static_cast<float>(Screen::Height());
+    std::vector<std::string> found;
+    for (const ui::Placed& placed : ui::ArrangeAll()) {
+        Node& node = placed.box->node();
+        bool isControl = false;
+        ui::ForEachWidget(node, [&](ui::Widget& part) { isControl = isControl || part.TakesPresses(); });
+        if (!isControl || !placed.takesInput || placed.tint.a <= 0 || ui::IsEmpty(placed.Visible())) continue;
+        const Vec2 size = placed.box->area.Size() * placed.restingScale;
+        if (size.x < least || size.y < least)
+            found.push_back(fmt::format("{} is {:.1f} by {:.1f}, under {:.1f}", node.Name(), size.x, size.y, least));
+    }
+    for (const ui::immediate::Item& item : ui::immediate::Items()) {
+        if (item.isControl && item.enabled && (item.rect.width < least || item.rect.height < least))
+            found.push_back(fmt::format("the immediate-mode control \"{}\" is {:.1f} by {:.1f}, under {:.1f}",
+                                        item.text, item.rect.width, item.rect.height, least));
+    }
+    return found;
+}
+
 class Layouts : public testing::TestWithParam<WindowShape> {};
 
 // Each match begins on a fresh profile, so that the lessons come too: a bat-only match with each way of batting, and
 // one of both innings for the toss, the bowling and the innings between.
-TEST_P(Layouts, NoControlCoversAnotherAndNoHeadingLeavesAWordAlone) {
+TEST_P(Layouts, NoControlCoversAnotherOrIsTooSmallAndNoHeadingLeavesAWordAlone) {
     const struct {
         ePlayMode mode;
         int controls;  // swipes, or buttons
@@ -146,6 +170,7 @@ TEST_P(Layouts, NoControlCoversAnotherAndNoHeadingLeavesAWordAlone) {
             const std::string screen = NameOf(CurrentScreen()) + ": ";
             for (const std::string& cover : ControlsCovered(lastLook)) faults.insert(screen + cover);
             for (const std::string& lines : HeadingsThatLeaveAWordAlone()) faults.insert(screen + lines);
+            for (const std::string& small : ControlsTooSmallForAFinger()) faults.insert(screen + small);
         });
         ASSERT_TRUE(bot.PlayToSummary());
         session.stepped.Remove(&faults);

@@ -41,6 +41,7 @@ void Require(bool reached) {
 TestMatch::TestMatch(const MatchOptions& options)
     : session(PrepareProfile(options, folder.Path())), bot(session, options.plan) {
     PlayUntil([] { return static_cast<bool>(game::GameManager::SharedInstance()); });
+    session.Step();  // its first frame reads the switches that these override
     game::TheGame().UseNewWKPosition = options.keeperStandsBack;
     if (options.olderBatCollision) game::TheGame().listIgnoredDiffForNewBatCollision = {"easy", "medium", "hard"};
     Require(bot.PlayToFirstBall());

@@ -129,6 +129,54 @@ TEST_F(Layers, ASecondTapCloseAfterATapThatChangedTheScreenIsPartOfItByTheEngine
     }
 }
 
+// However long a quick burst of taps at one place, the player began all but its first before seeing the change that the
+// first made, so only the first acts. A press after a pause, away from the burst, or after a touch of it that was held
+// down is the new screen's.
+TEST_F(Layers, AQuickBurstOfTapsOnAControlThatChangesTheScreenActsOnce) {
+    int farClicks = 0;
+    canvas.Get<ui::Button>().onClick.Add([] { Input::Disown(); });  // the next screen has a control there too
+    canvas.Button("Far", "FAR").At(TopRight, -40, 40, 200, 100).OnClick([&farClicks] {
+        ++farClicks;
+        Input::Disown();
+    });
+    engine.Step();
+    const Vec2 go = Middle("Go"), far = Middle("Far");
+
+    struct Press {
+        Vec2 at;
+        int after = 4;  // frames since the last touch lifted, at 30 a second: a burst's pace
+        int held = 1;   // frames down
+    };
+    const Vec2 aside{30, 20};  // pixels: a finger that does not come down twice on one spot
+    const struct {
+        const char* burst;
+        std::vector<Press> presses;
+        int clicks, farClicks;
+    } cases[] = {
+        {"two taps", {{go}, {go}}, 1, 0},
+        {"three taps", {{go}, {go}, {go}}, 1, 0},
+        {"five taps", {{go}, {go}, {go}, {go}, {go}}, 1, 0},
+        {"five taps about one place", {{go}, {go + aside}, {go - aside}, {go + aside}, {go}}, 1, 0},
+        {"three taps, then one after a pause", {{go}, {go}, {go}, {.at = go, .after = 12}}, 2, 0},
+        {"a tap, then one far from it", {{go}, {far}}, 1, 1},
+        {"a tap, a touch held down, a tap", {{go}, {.at = go, .held = 15}, {go}}, 2, 0},
+    };
+    for (const auto& [burst, presses, clicks, farClicksExpected] : cases) {
+        SCOPED_TRACE(burst);
+        engine.Step(30);  // clear of the last row's taps
+        heard = {};
+        farClicks = 0;
+        for (const Press& press : presses) {
+            engine.Step(press.after);
+            engine.Touch(Kind::Down, press.at);
+            engine.Step(press.held - 1);
+            engine.Touch(Kind::Up, press.at);
+        }
+        EXPECT_EQ(heard.clicks, clicks);
+        EXPECT_EQ(farClicks, farClicksExpected);
+    }
+}
+
 TEST_F(Layers, TheInspectorCallsTappableOnlyWhatATapWouldReach) {
     EXPECT_TRUE(ui::FindTappable("Go"));
     canvas.Group("PopUp").Fill(0).Blocking();

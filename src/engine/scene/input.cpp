@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/multi_touch.h"
+#include "engine/scene/tap_burst.h"
 #include "engine/scene/time.h"
 
 namespace wick {
 namespace {
 
 using Kind = InputEvent::Kind;
-
-// A press this soon after a tap that changed the screen, and this near it, is that tap's second: a double tap is one
-// gesture, begun before the change.
-constexpr double kSecondTapSeconds = 0.3;  // of the engine's real time, as the change may have stopped game time
-constexpr float kSecondTapReach = 0.1f;    // of the window's height
 
 bool HasLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -28,8 +23,7 @@ struct InputState {
     std::vector<Touch> touches, worldTouches;
     Vec2 pointerPosition;
     int pointerFinger = 0;
-    std::optional<Vec2> changingTap;  // where the tap that last changed the screen ended
-    double changedAt = 0;
+    TapBurst burst;
     bool backKey = false, withheld = false, multiTouch = true;
 
     Touch* Find(int finger) {
@@ -57,20 +51,17 @@ struct InputState {
             // A touch that the device cut off, as when the game goes to the background, was ended by a change and
             // not by the player: it makes no gesture of anyone's.
             if (event.kind == Kind::Cancel) touch->owner = TouchOwner::Nobody;
+            if (event.kind != Kind::Move) burst.Lift(event.finger, Time::RealNow());
         } else {
             if (event.kind != Kind::Down) return;
             if (!multiTouch && !std::ranges::all_of(touches, HasLifted)) return;
             if (touches.empty()) pointerFinger = event.finger;
-            const TouchOwner owner = IsSecondTap(event.position) ? TouchOwner::Nobody : TouchOwner::World;
+            const bool inBurst = burst.Takes(event.finger, event.position, Time::RealNow());
+            const TouchOwner owner = inBurst ? TouchOwner::Nobody : TouchOwner::World;
             touches.push_back({event.finger, TouchPhase::Began, event.position, {}, event.tapCount, owner});
         }
         if (event.kind != Kind::BackKey && event.finger == pointerFinger) pointerPosition = event.position;
         Note(event);
-    }
-
-    bool IsSecondTap(Vec2 position) const {
-        return changingTap && Time::RealNow() - changedAt <= kSecondTapSeconds &&
-               Distance(position, *changingTap) <= kSecondTapReach * Screen::Size().y;
     }
 
     void DisownAll() {
@@ -171,9 +162,7 @@ void Input::Disown() {
     InputState& state = State();
     for (const Touch& touch : state.touches) {
         const bool tappedControl = touch.owner == TouchOwner::Canvas || touch.owner == TouchOwner::Immediate;
-        if (touch.phase != TouchPhase::Ended || !tappedControl) continue;
-        state.changingTap = touch.position;
-        state.changedAt = Time::RealNow();
+        if (touch.phase == TouchPhase::Ended && tappedControl) state.burst.Begin(touch.position, Time::RealNow());
     }
     state.DisownAll();
 }

@@ -25,8 +25,9 @@ NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 /// - `World`: nothing of the interface, so the scene below it, which reads the touches of `Input`.
 /// - `Canvas`: a box of a canvas that takes touches or blocks them.
 /// - `Immediate`: a control of the immediate-mode layer, as it was last drawn.
-/// - `Nobody`: the touch was down when a screen or pop-up came or went, so nothing after that change takes it; or
-///   the device cancelled it, so that it ends as no tap or swipe of anyone's.
+/// - `Nobody`: the touch was down when a screen or pop-up came or went, or is a later tap of a burst whose first
+///   changed the screen, so nothing after that change takes it; or the device cancelled it, so that it ends as no
+///   tap or swipe of anyone's.
 NAMED_ENUM(TouchOwner, World, Canvas, Immediate, Nobody);
 
 /// A finger in this frame. Every touch is seen as Began in one frame and as Ended or Canceled in a later one; a
@@ -66,8 +67,8 @@ struct Input {
     /// For the touch router: the press of this finger, begun in this frame, landed on `owner`.
     static void Claim(int finger, TouchOwner owner);
     /// For whatever changes the screen or opens or closes a pop-up: every touch down now belongs to nobody until it
-    /// ends, so that its release reaches nothing that came after it. When a tap on a control has just ended, so
-    /// does a second tap close after it, which makes a double tap of the two.
+    /// ends, so that its release reaches nothing that came after it. When a tap on a control has just ended, so do
+    /// the quick taps that follow it there, however many, as one burst with it (`TapBurst`).
     static void Disown();
 
     /// For the window and playtest: the event is seen in the next frame.

@@ -42,9 +42,9 @@ View Page::AddNext(std::string text) const {
 }
 
 View Page::AddWallet(std::function<void()> openStore) const {
-    const View wallet = tools.Shape("Wallet", kNavy).Round(28).Outline(kWhite.WithAlpha(0.2f), 1.5f).Size(210, 56);
-    wallet.Picture("Coin", "ui/items/coin").At(Left, 6, 0, 46, 46);
-    wallet.Heading("Coins", "0", 36).Fill(56, 0, openStore ? 54 : 16, 0);
+    const View wallet = tools.Shape("Wallet", kNavy).Round(30).Outline(kWhite.WithAlpha(0.2f), 1.5f).Size(210, 60);
+    wallet.Picture("Coin", "ui/items/coin").At(Left, 7, 0, 46, 46);
+    wallet.Heading("Coins", "0", 36).Fill(58, 0, openStore ? 54 : 16, 0);
     if (openStore) {
         wallet.OnClick(std::move(openStore))
             .Shape("Plus", kGood)

@@ -103,7 +103,9 @@ public:
     View Label(std::string name, std::string text, float size = 22) const;
     View Icon(std::string_view glyph, float size = 36) const;
 
-    // Controls are at least 56 units each way. These come with a size, which At or Size may change.
+    // Whatever takes a tap is at least 60 units each way, so that it is 44 pixels of a window 720 high also at 4:3,
+    // where the canvas is 960 units high; a Switch is flipped by the larger row that it lies in. These come with a
+    // size, which At or Size may change.
 
     /// 240 by 68. Its caption is a row, to which a coin or an icon may be added: see Caption.
     View Button(std::string name, std::string text, Look look = Look::Primary, std::string_view glyph = {}) const;

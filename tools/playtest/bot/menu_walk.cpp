@@ -11,7 +11,9 @@ namespace {
 
 using namespace game;
 
-constexpr int kFramesToReadAScreen = 6;
+// A third of a second: a player looks at a screen before touching it. A quicker tap where the one that changed the
+// screen was would be the rest of that burst, and do nothing.
+constexpr int kFramesToReadAScreen = 10;
 
 void SetUpQuickMatch(Hands& hands, const MatchPlan& plan) {
     const GameManager& game = *GameManager::SharedInstance();
