@@ -11,7 +11,8 @@ enum class Loss {
     Progress,            // the player's coins, profile and settings started afresh
     ProgressOutOfReach,  // the progress could not be read for now: it is left as it is, and this run saves nothing
     Settings,            // the device settings that the player wrote were ignored
-    Records,  // what the game remembers beside the progress (versions, advert counts, the age) started afresh
+    Records,            // what the game remembers beside the progress (versions, advert counts, the age) started afresh
+    RecordsOutOfReach,  // those records could not be read for now: they are left as they are, and not saved over
 };
 
 /// Gathers the losses of this start, so that the player can be told of them once. Any thread.
