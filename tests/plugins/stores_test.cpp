@@ -56,8 +56,11 @@ TEST_F(Stores, ADamagedFileIsAnEmptyStoreThatWorksAgain) {
     const std::string good = EncodePrefs({{"kept", 1}});
     for (const std::string& damaged :
          {good.substr(0, good.size() - 1), "VKP1" + std::string(40, '\xFF'), std::string("?")}) {
-        ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKPlayerPref.bin", damaged));
-        ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKCloudPref.bin", damaged));
+        // While no run holds the stores, so that none writes them back over the damage as it ends.
+        engine.Restart([&] {
+            ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKPlayerPref.bin", damaged));
+            ASSERT_TRUE(WriteFileSafely(PluginFolder() / "VKCloudPref.bin", damaged));
+        });
         Start();
         EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
         EXPECT_EQ(PluginsManager::GetVariableValue("FreeCoins"), "100");
