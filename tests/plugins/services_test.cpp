@@ -206,6 +206,37 @@ TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
     }
 }
 
+// Each reply adds the feeds it carries to the kept list, which is read back within an answer's bound: one printed past
+// it was not read at the next start, and every kept feed was lost. It keeps as many as can be read back, the reply's
+// first.
+TEST_F(NewsFeeds, TheKeptListHoldsNoMoreThanCanBeReadBackAndTheReplysFeedsFirst) {
+    const auto feedsOf = [](int first, int count) {
+        JsonValue::Array feeds;
+        for (int id = first; id < first + count; ++id) {
+            feeds.push_back(JsonValue::Object{
+                {"feedId", id}, {"feedVersion", "v"}, {"position", id}, {"feedName", std::string(10'000, 'n')}});
+        }
+        return feeds;
+    };
+    constexpr int kStored = 1600, kReplied = 100, kNew = 100'000;  // some 16.2 MB kept, and 1 MB more in the reply
+    const std::string list = NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
+    ASSERT_TRUE(WriteFileSafely(list, JsonValue(feedsOf(0, kStored)).Dump()));
+    ASSERT_LT(std::filesystem::file_size(list), kLargestAnswerBytes);
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feedsOf(kNew, kReplied))));
+    const std::optional<Names> names = Refresh();
+    ASSERT_TRUE(names);
+    EXPECT_GT(names->size(), std::size_t{kStored / 2});
+    EXPECT_LT(names->size(), std::size_t{kStored + kReplied});
+
+    Start();
+    EXPECT_LE(std::filesystem::file_size(list), kLargestAnswerBytes);
+    const auto stored = NewsFeedManager::GetLocalSavedNewsFeeds();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), names->size());
+    EXPECT_EQ(std::ranges::count_if(*stored, [](const auto& feed) { return feed.feedId >= kNew; }), kReplied);
+    EXPECT_TRUE(std::ranges::is_sorted(*stored, {}, &newsfeed::NewsFeed::position));
+}
+
 class Leaderboards : public Library {
 protected:
     Leaderboards() { Start(); }
