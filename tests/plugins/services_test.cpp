@@ -1,3 +1,4 @@
+#include "engine/render/image.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/services/leaderboard/leaderboard_manager.h"
@@ -95,6 +96,11 @@ protected:
         Names names;
         for (const auto& feed : *feeds) names.push_back(*feed.feedName);
         return names;
+    }
+    // As a screen does each time it shows, for the pictures that it lacks.
+    static void AskForEveryPicture() {
+        const auto feeds = NewsFeedManager::GetNewsFeedList();
+        for (const auto& feed : feeds.value()) feed.DownloadImages();
     }
 };
 
@@ -204,6 +210,40 @@ TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
         Refresh();
         EXPECT_TRUE(Contains(LastBody("/feeds"), onDevice));
     }
+}
+
+// A picture that cannot be taken would be the same when asked for again, so it is not, until the next run; one that
+// failed in passing is.
+TEST_F(NewsFeeds, APictureRefusedForItsSizeOrKindIsNotAskedForAgainInTheRun) {
+    const struct {
+        const char* path;
+        Reply reply;
+        std::size_t askedInTheRun, askedInTheNext;
+    } cases[] = {
+        {"/large", Reply::Ok(std::string(kLargestPictureBytes + 1, 'x')), 1, 2},
+        {"/wide", Reply::Ok(render::EncodePng(render::Image(kLargestPictureSide + 1, 1, kWhite))), 1, 2},
+        {"/junk", Reply::Junk(), 1, 2},
+        {"/none", Reply::Error(404), 1, 2},
+        {"/failing", Reply::Error(500), 2, 3},
+        {"/picture", PictureReply(), 1, 1},
+    };
+    JsonValue::Array feeds;
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) {
+        server.On(path, reply);
+        feeds.push_back(JsonValue::Object{{"feedId", std::ssize(feeds)},
+                                          {"position", std::ssize(feeds)},
+                                          {"feedName", path},
+                                          {"urlBanner", server.Url(path)}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    ASSERT_TRUE(Refresh());
+    AskForEveryPicture();
+    Settle();
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) EXPECT_EQ(Count(path), inTheRun) << path;
+
+    Start();
+    ASSERT_TRUE(Refresh());
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) EXPECT_EQ(Count(path), inTheNext) << path;
 }
 
 // Each reply adds the feeds it carries to the kept list, which is read back within an answer's bound: one printed past

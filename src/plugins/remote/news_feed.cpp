@@ -1,6 +1,7 @@
 #include "plugins/remote/news_feed.h"
 
 #include "plugins/network/network_util.h"
+#include "plugins/network/picture_refusals.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/root/vk_host_manager.h"
 
@@ -86,13 +87,15 @@ Routine NewsFeed::DownloadImage(FeedImage kind, bool shouldLoadInMemory) {
     const auto keepAlive = shared_from_this();
     const std::string fileName = getFileName(kind, Url(kind));
     TexturePtr texture;
-    if (!IsImageDownloaded(kind)) {
+    if (!IsImageDownloaded(kind) && !PictureRefusals::IsRefused(Url(kind))) {
         Logs::Log("Trying to Download images from server for News Feed: {}", name);
         net::Response response;
         co_await Fetch(PictureRequest(Url(kind)), response);
-        if (!response.Failed()) texture = Util::TextureFromBytes(response.body);
+        if (!PictureRefusals::Refuses(Url(kind), response) && !response.Failed()) {
+            texture = Util::TextureFromBytes(response.body);
+        }
         if (Util::SaveTextureInLocalStorage(texture, ImagePath(kind))) Logs::Log("Saved {} for {}", fileName, id);
-    } else if (shouldLoadInMemory) {
+    } else if (IsImageDownloaded(kind) && shouldLoadInMemory) {
         Logs::Log("Reading images from Local Storage For News Feed: {}", name);
         texture = GetImage(kind);
     }

@@ -1,6 +1,7 @@
 #include "plugins/services/news_feed/news_feed.h"
 
 #include "plugins/network/network_util.h"
+#include "plugins/network/picture_refusals.h"
 #include "plugins/root/vk_host_manager.h"
 #include "plugins/services/news_feed/news_feed_manager.h"
 
@@ -32,14 +33,13 @@ Routine NewsFeed::DownloadImage(std::string url) {
         Logs::Log("{}File Already Exist, will not downlaod file", kLog);
         co_return;
     }
+    if (PictureRefusals::IsRefused(url)) co_return;
     net::Response response;
     co_await Fetch(PictureRequest(url), response);
-    if (response.Failed()) {
-        Logs::Log("{}Error in downloading file, Error: {}", kLog, response.error);
-    } else if (Util::IsPictureWithinBounds(response.body, url)) {
-        const bool saved = Util::WriteFile_Bytes(path, response.body);
-        Logs::Log("{}FileSaved for Url: {}, result: {}", kLog, url, ToText(saved));
-    }
+    if (response.Failed()) Logs::Log("{}Error in downloading file, Error: {}", kLog, response.error);
+    if (PictureRefusals::Refuses(url, response) || response.Failed()) co_return;
+    const bool saved = Util::WriteFile_Bytes(path, response.body);
+    Logs::Log("{}FileSaved for Url: {}, result: {}", kLog, url, ToText(saved));
 }
 
 std::string NewsFeed::GetFilePath(const std::string& url) {

@@ -10,6 +10,7 @@ struct NewsFeed {
     std::vector<std::string> ImageUrls() const;
     void DownloadImages() const;
     void DeleteImages() const;
+    /// A picture that was refused is not asked for again in the run.
     static Routine DownloadImage(std::string url);
     static std::string GetFilePath(const std::string& url);
 
