@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/net/transfer_pool.h"
 #include "engine/render/image.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/root/off_frame.h"
@@ -212,6 +216,49 @@ TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
     }
 }
 
+// A list of thousands whose pictures all fail had each asked for again whenever a screen asked for the pictures it
+// lacked, every one waiting in the pool at once. Each is fetched once, in turn with a few others, however often they
+// are asked for.
+TEST_F(NewsFeeds, PicturesThatFailAreFetchedOnceInTurnHoweverOftenTheyAreAskedFor) {
+    constexpr int kFeeds = 500;
+    JsonValue::Array feeds;
+    for (int id = 0; id < kFeeds; ++id) {
+        const std::string gone = server.Url(fmt::format("/gone?{}", id));  // no reply: 404
+        feeds.push_back(JsonValue::Object{{"feedId", id},
+                                          {"position", id},
+                                          {"feedName", fmt::format("feed{}", id)},
+                                          {"urlBanner", gone + "b"},
+                                          {"urlPreview", gone + "p"},
+                                          {"urlThumbnail", gone + "t"}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    std::size_t mostOpen = 0;
+    eachFrame = [&] {
+        const net::pool::Load load = net::pool::CurrentLoad();
+        mostOpen = std::max(mostOpen, static_cast<std::size_t>(load.inFlight + load.waiting));
+    };
+    ASSERT_TRUE(Refresh());
+    for (int shown = 0; shown < 3; ++shown) {
+        AskForEveryPicture();
+        for (int frame = 0; frame < 10; ++frame) {
+            engine.Step();
+            eachFrame();
+        }
+    }
+    constexpr int kMostFrames = 5 * 60 * kFramesPerSecond;
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            eachFrame();
+            return !OutsideWait::Any();
+        },
+        kMostFrames));
+    std::map<std::string, int> asked;
+    for (const ReceivedRequest& request : server.Requests("/gone")) ++asked[request.target];
+    EXPECT_EQ(asked.size(), std::size_t{3 * kFeeds});
+    EXPECT_TRUE(std::ranges::all_of(asked, [](const auto& target) { return target.second == 1; }));
+    EXPECT_LE(mostOpen, newsfeed::NewsFeed::kPicturesAtOnce);
+}
+
 // A picture that cannot be taken would be the same when asked for again, so it is not, until the next run; one that
 // failed in passing is.
 TEST_F(NewsFeeds, APictureRefusedForItsSizeOrKindIsNotAskedForAgainInTheRun) {
@@ -244,6 +291,36 @@ TEST_F(NewsFeeds, APictureRefusedForItsSizeOrKindIsNotAskedForAgainInTheRun) {
     Start();
     ASSERT_TRUE(Refresh());
     for (const auto& [path, reply, inTheRun, inTheNext] : cases) EXPECT_EQ(Count(path), inTheNext) << path;
+}
+
+// The write is synced, and a busy disk makes that long: while the worker beside the frames is held, the frames go on
+// and the picture waits there to be written.
+TEST_F(NewsFeeds, APictureIsWrittenBesideTheFrames) {
+    server.On("/slow",
+              {.body = render::EncodePng(render::Image(4, 4, kWhite)), .delay = std::chrono::milliseconds(300)});
+    Serve(R"({"newsFeeds": [{"feedId": 1, "position": 1, "feedName": "slow", "urlBanner": "@/slow"}]})");
+    NewsFeedManager::GetUpdatedNewsFeedList({});
+    ASSERT_TRUE(engine.StepUntil([&] { return Count("/slow") == 1; }));
+
+    const std::string picture = newsfeed::NewsFeed::GetFilePath(server.Url("/slow"));
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    {
+        const auto held = OffFrame::Start<bool>([release] {
+            for (int wait = 0; wait < 1000 && !*release; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return true;
+        });
+        ASSERT_TRUE(engine.StepUntil([] {
+            const net::pool::Load load = net::pool::CurrentLoad();
+            return load.inFlight == 0 && load.waiting == 0;
+        }));
+        engine.Step(5);
+        EXPECT_FALSE(std::filesystem::exists(picture));
+        *release = true;
+    }
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 // Each reply adds the feeds it carries to the kept list, which is read back within an answer's bound: one printed past

@@ -10,7 +10,6 @@
 #include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
-#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_host_manager.h"
@@ -199,14 +198,6 @@ std::vector<std::string> PicturesToFetch(const Feeds& feeds) {
     return urls;
 }
 
-// Each start looks for the cached file and asks the pool, so thousands start in the frames' shares, in order.
-Routine DownloadImagesForNewsFeeds(std::vector<std::string> urls) {
-    for (std::string& url : urls) {
-        if (FrameShare::IsSpent()) co_await NextFrame();
-        VKHostManager::Run(NewsFeed::DownloadImage(std::move(url)));
-    }
-}
-
 // The stored list brought up to date by a reply, and printed as it is stored.
 struct Updated {
     Feeds feeds;
@@ -252,7 +243,7 @@ Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete 
         State& state = PerRun<State>();
         state.finalList.emplace(std::move(list->feeds));
         state.Write([printed = list->printed] { return *printed; });
-        VKHostManager::Run(DownloadImagesForNewsFeeds(std::move(list->pictures)));
+        NewsFeed::DownloadImages(std::move(list->pictures));
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }
