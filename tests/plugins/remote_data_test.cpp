@@ -307,6 +307,25 @@ TEST_F(RemoteData, NewsItemsComeInOrderAndLoseTheirPicturesAndFlagsWithANewVersi
     EXPECT_TRUE(feeds()[0]->canShow);
 }
 
+// A picture that cannot be taken would be the same when asked for again, so in that run it is not.
+TEST_F(RemoteData, ANewsPictureRefusedForItsSizeIsNotAskedForAgainInTheRun) {
+    server.On("/large.png", Reply::Ok(std::string(kLargestPictureBytes + 1, 'x')));
+    server.On("/p.png", PictureReply(6));
+    Serve(R"({"newsFeeds": [
+        {"feedId": 7, "position": 1, "feedName": "one", "urlBanner": "@/large.png", "urlThumbnail": "@/p.png"}]})");
+    Start();
+    for (int asked = 0; asked < 2; ++asked) {
+        const NewsFeedList list =
+            *Answer<std::optional<NewsFeedList>>([](auto done) { PluginsManager::GetNewsFeedList(done, true); });
+        ASSERT_EQ(list.size(), 1U);
+        EXPECT_FALSE(list[0]->Texture(FeedImage::Banner));
+        EXPECT_TRUE(list[0]->Texture(FeedImage::Thumbnail));
+    }
+    EXPECT_EQ(Count("/large.png"), 1U);
+    EXPECT_EQ(Count("/p.png"), 1U);
+    EXPECT_TRUE(fs::exists(PluginFolder() / "News_Feeds_Images/7/en/thumbnail.png"));
+}
+
 // Each item reads the store and makes its folder as it is built, so a long list is built a few items a frame, and what
 // the last start stored is compared in linear time.
 TEST_F(RemoteData, TwentyThousandNewsItemsAreBuiltWhileTheFramesGoOnInOrderAndTheGoneOnesCleared) {

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/net/transfer_pool.h"
+#include "engine/render/image.h"
 #include "plugins/network/download_limits.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/services/leaderboard/leaderboard_manager.h"
@@ -95,6 +100,11 @@ protected:
         Names names;
         for (const auto& feed : *feeds) names.push_back(*feed.feedName);
         return names;
+    }
+    // As a screen does each time it shows, for the pictures that it lacks.
+    static void AskForEveryPicture() {
+        const auto feeds = NewsFeedManager::GetNewsFeedList();
+        for (const auto& feed : feeds.value()) feed.DownloadImages();
     }
 };
 
@@ -221,6 +231,144 @@ TEST_F(NewsFeeds, AStoredListBeyondAnAnswersBoundIsNotRead) {
         Refresh();
         EXPECT_TRUE(Contains(LastBody("/feeds"), onDevice));
     }
+}
+
+// A list of thousands whose pictures all fail had each asked for again whenever a screen asked for the pictures it
+// lacked, every one waiting in the pool at once. Each is fetched once, in turn with a few others, however often they
+// are asked for.
+TEST_F(NewsFeeds, PicturesThatFailAreFetchedOnceInTurnHoweverOftenTheyAreAskedFor) {
+    constexpr int kFeeds = 500;
+    JsonValue::Array feeds;
+    for (int id = 0; id < kFeeds; ++id) {
+        const std::string gone = server.Url(fmt::format("/gone?{}", id));  // no reply: 404
+        feeds.push_back(JsonValue::Object{{"feedId", id},
+                                          {"position", id},
+                                          {"feedName", fmt::format("feed{}", id)},
+                                          {"urlBanner", gone + "b"},
+                                          {"urlPreview", gone + "p"},
+                                          {"urlThumbnail", gone + "t"}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    std::size_t mostOpen = 0;
+    eachFrame = [&] {
+        const net::pool::Load load = net::pool::CurrentLoad();
+        mostOpen = std::max(mostOpen, static_cast<std::size_t>(load.inFlight + load.waiting));
+    };
+    ASSERT_TRUE(Refresh());
+    for (int shown = 0; shown < 3; ++shown) {
+        AskForEveryPicture();
+        for (int frame = 0; frame < 10; ++frame) {
+            engine.Step();
+            eachFrame();
+        }
+    }
+    constexpr int kMostFrames = 5 * 60 * kFramesPerSecond;
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            eachFrame();
+            return !OutsideWait::Any();
+        },
+        kMostFrames));
+    std::map<std::string, int> asked;
+    for (const ReceivedRequest& request : server.Requests("/gone")) ++asked[request.target];
+    EXPECT_EQ(asked.size(), std::size_t{3 * kFeeds});
+    EXPECT_TRUE(std::ranges::all_of(asked, [](const auto& target) { return target.second == 1; }));
+    EXPECT_LE(mostOpen, newsfeed::NewsFeed::kPicturesAtOnce);
+}
+
+// A picture that cannot be taken would be the same when asked for again, so it is not, until the next run; one that
+// failed in passing is.
+TEST_F(NewsFeeds, APictureRefusedForItsSizeOrKindIsNotAskedForAgainInTheRun) {
+    const struct {
+        const char* path;
+        Reply reply;
+        std::size_t askedInTheRun, askedInTheNext;
+    } cases[] = {
+        {"/large", Reply::Ok(std::string(kLargestPictureBytes + 1, 'x')), 1, 2},
+        {"/wide", Reply::Ok(render::EncodePng(render::Image(kLargestPictureSide + 1, 1, kWhite))), 1, 2},
+        {"/junk", Reply::Junk(), 1, 2},
+        {"/none", Reply::Error(404), 1, 2},
+        {"/failing", Reply::Error(500), 2, 3},
+        {"/picture", PictureReply(), 1, 1},
+    };
+    JsonValue::Array feeds;
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) {
+        server.On(path, reply);
+        feeds.push_back(JsonValue::Object{{"feedId", std::ssize(feeds)},
+                                          {"position", std::ssize(feeds)},
+                                          {"feedName", path},
+                                          {"urlBanner", server.Url(path)}});
+    }
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feeds)));
+    ASSERT_TRUE(Refresh());
+    AskForEveryPicture();
+    Settle();
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) EXPECT_EQ(Count(path), inTheRun) << path;
+
+    Start();
+    ASSERT_TRUE(Refresh());
+    for (const auto& [path, reply, inTheRun, inTheNext] : cases) EXPECT_EQ(Count(path), inTheNext) << path;
+}
+
+// The write is synced, and a busy disk makes that long: while the worker beside the frames is held, the frames go on
+// and the picture waits there to be written.
+TEST_F(NewsFeeds, APictureIsWrittenBesideTheFrames) {
+    server.On("/slow",
+              {.body = render::EncodePng(render::Image(4, 4, kWhite)), .delay = std::chrono::milliseconds(300)});
+    Serve(R"({"newsFeeds": [{"feedId": 1, "position": 1, "feedName": "slow", "urlBanner": "@/slow"}]})");
+    NewsFeedManager::GetUpdatedNewsFeedList({});
+    ASSERT_TRUE(engine.StepUntil([&] { return Count("/slow") == 1; }));
+
+    const std::string picture = newsfeed::NewsFeed::GetFilePath(server.Url("/slow"));
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    {
+        const auto held = OffFrame::Start<bool>([release] {
+            for (int wait = 0; wait < 1000 && !*release; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return true;
+        });
+        ASSERT_TRUE(engine.StepUntil([] {
+            const net::pool::Load load = net::pool::CurrentLoad();
+            return load.inFlight == 0 && load.waiting == 0;
+        }));
+        engine.Step(5);
+        EXPECT_FALSE(std::filesystem::exists(picture));
+        *release = true;
+    }
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+// Each reply adds the feeds it carries to the kept list, which is read back within an answer's bound: one printed past
+// it was not read at the next start, and every kept feed was lost. It keeps as many as can be read back, the reply's
+// first.
+TEST_F(NewsFeeds, TheKeptListHoldsNoMoreThanCanBeReadBackAndTheReplysFeedsFirst) {
+    const auto feedsOf = [](int first, int count) {
+        JsonValue::Array feeds;
+        for (int id = first; id < first + count; ++id) {
+            feeds.push_back(JsonValue::Object{
+                {"feedId", id}, {"feedVersion", "v"}, {"position", id}, {"feedName", std::string(10'000, 'n')}});
+        }
+        return feeds;
+    };
+    constexpr int kStored = 1600, kReplied = 100, kNew = 100'000;  // some 16.2 MB kept, and 1 MB more in the reply
+    const std::string list = NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
+    ASSERT_TRUE(WriteFileSafely(list, JsonValue(feedsOf(0, kStored)).Dump()));
+    ASSERT_LT(std::filesystem::file_size(list), kLargestAnswerBytes);
+    server.On("/feeds", FeedsReply(JsonValue().Set("newsFeeds", feedsOf(kNew, kReplied))));
+    const std::optional<Names> names = Refresh();
+    ASSERT_TRUE(names);
+    EXPECT_GT(names->size(), std::size_t{kStored / 2});
+    EXPECT_LT(names->size(), std::size_t{kStored + kReplied});
+
+    Start();
+    EXPECT_LE(std::filesystem::file_size(list), kLargestAnswerBytes);
+    const auto stored = NewsFeedManager::GetLocalSavedNewsFeeds();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), names->size());
+    EXPECT_EQ(std::ranges::count_if(*stored, [](const auto& feed) { return feed.feedId >= kNew; }), kReplied);
+    EXPECT_TRUE(std::ranges::is_sorted(*stored, {}, &newsfeed::NewsFeed::position));
 }
 
 class Leaderboards : public Library {

@@ -85,7 +85,8 @@ TEST_F(Transfers, NewsPicturesThatNeverAnswerLeaveTheGamesOwnFilesTheirDescripto
         engine.Step(30);
 
         EXPECT_EQ(pictureRequests(), net::kBackgroundAtOnce);
-        EXPECT_EQ(net::pool::CurrentLoad().waiting, 3 * kFeeds - net::kBackgroundAtOnce);
+        // The rest wait their turn in the news service, which asks the pool for a few at a time.
+        EXPECT_EQ(net::pool::CurrentLoad().waiting, newsfeed::NewsFeed::kPicturesAtOnce - net::kBackgroundAtOnce);
         net::Response file;
         VKHostManager::Run(Fetch(DataFileRequest(server.Url("/file")), file));
         ASSERT_TRUE(engine.StepUntil([&] { return file.status != 0 || file.Failed(); }, 30));

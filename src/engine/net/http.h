@@ -33,7 +33,8 @@ struct Response {
     std::int64_t status = 0;  // 0 when nothing answered
     Headers headers;
     std::string body;
-    std::string error;  // not empty after any failure, a status of 400 or above included
+    std::string error;      // not empty after any failure, a status of 400 or above included
+    bool tooLarge = false;  // longer than the request's bound, by its stated length or as it came
 
     bool Failed() const { return !error.empty(); }
 };

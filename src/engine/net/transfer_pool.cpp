@@ -229,8 +229,8 @@ private:
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             Response& response = exchange->job->response;
             response.status = status;
-            if (exchange->tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED)
-                std::string().swap(response.body);
+            response.tooLarge = exchange->tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED;
+            if (response.tooLarge) std::string().swap(response.body);
             End(multi, *exchange, ErrorOf(*exchange, message->data.result, status));
             std::erase_if(inFlight_, [&](const auto& held) { return held.get() == exchange; });
             any = true;

@@ -1,7 +1,9 @@
 #include "plugins/remote/news_feed.h"
 
 #include "plugins/network/network_util.h"
+#include "plugins/network/picture_refusals.h"
 #include "plugins/prefs/vk_player_pref.h"
+#include "plugins/root/off_frame.h"
 #include "plugins/root/vk_host_manager.h"
 
 namespace wick::plugins {
@@ -84,15 +86,22 @@ void NewsFeed::DownloadImages(bool shouldLoadInMemory) {
 
 Routine NewsFeed::DownloadImage(FeedImage kind, bool shouldLoadInMemory) {
     const auto keepAlive = shared_from_this();
-    const std::string fileName = getFileName(kind, Url(kind));
+    const std::string url = Url(kind), fileName = getFileName(kind, url);
     TexturePtr texture;
-    if (!IsImageDownloaded(kind)) {
+    if (!IsImageDownloaded(kind) && !PictureRefusals::IsRefused(url)) {
         Logs::Log("Trying to Download images from server for News Feed: {}", name);
         net::Response response;
-        co_await Fetch(PictureRequest(Url(kind)), response);
-        if (!response.Failed()) texture = Util::TextureFromBytes(response.body);
-        if (Util::SaveTextureInLocalStorage(texture, ImagePath(kind))) Logs::Log("Saved {} for {}", fileName, id);
-    } else if (shouldLoadInMemory) {
+        co_await Fetch(PictureRequest(url), response);
+        if (!PictureRefusals::Refuses(url, response) && !response.Failed()) {
+            texture = Util::TextureFromBytes(response.body);
+            // Decoding and encoding a picture of thousands of pixels a side, and the synced write, take long enough
+            // to be felt, so they are done beside the frames.
+            auto saved = OffFrame::Start<bool>(
+                [texture, path = ImagePath(kind)] { return Util::SaveTextureInLocalStorage(texture, path); });
+            co_await saved.Finished();
+            if (saved.Outcome().value_or(false)) Logs::Log("Saved {} for {}", fileName, id);
+        }
+    } else if (IsImageDownloaded(kind) && shouldLoadInMemory) {
         Logs::Log("Reading images from Local Storage For News Feed: {}", name);
         texture = GetImage(kind);
     }

@@ -28,12 +28,13 @@ void SetUpQuickMatch(Hands& hands, const MatchPlan& plan) {
     }
 }
 
+// Controls are pressed by their names, since what they say comes from a table of texts that a server may replace.
 void WalkScreen(Hands& hands, const MatchPlan& plan, MenuState screen) {
     switch (screen) {
         case MenuState::LEGAL_AGREEMENT: hands.Press({"Confirm", "Earlier", "Accept"}); break;
-        case MenuState::MAIN_MENU: hands.Press({"Quick Match"}); break;
+        case MenuState::MAIN_MENU: hands.Press({"QUICKMATCH"}); break;
         case MenuState::QUICK_MATCH: SetUpQuickMatch(hands, plan); break;
-        case MenuState::TOSSWIN: hands.Press({hands.Chance(0.5f) ? "Bat" : "Bowl"}); break;
+        case MenuState::TOSSWIN: hands.Press({hands.Chance(0.5f) ? "Batting" : "Bowling"}); break;
         default: hands.Press({"Claim", "Play", "Next", "Back"}); break;
     }
 }

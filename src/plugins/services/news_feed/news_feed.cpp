@@ -1,7 +1,5 @@
 #include "plugins/services/news_feed/news_feed.h"
 
-#include "plugins/network/network_util.h"
-#include "plugins/root/vk_host_manager.h"
 #include "plugins/services/news_feed/news_feed_manager.h"
 
 namespace wick::plugins::newsfeed {
@@ -14,31 +12,9 @@ std::vector<std::string> NewsFeed::ImageUrls() const {
     return urls;
 }
 
-void NewsFeed::DownloadImages() const {
-    for (std::string& url : ImageUrls()) VKHostManager::Run(DownloadImage(std::move(url)));
-}
-
 void NewsFeed::DeleteImages() const {
     for (const MaybeText& url : {urlBanner, urlPreview, urlThumbnail}) {
         if (!IsEmpty(url)) Util::DeleteFile(GetFilePath(*url));
-    }
-}
-
-Routine NewsFeed::DownloadImage(std::string url) {
-    constexpr const char* kLog = "NewsFeed.DownloadImage()->>";
-    const std::string path = GetFilePath(url);
-    Logs::Log("{}FilePath: {}", kLog, path);
-    if (Util::IsFileExist(path)) {
-        Logs::Log("{}File Already Exist, will not downlaod file", kLog);
-        co_return;
-    }
-    net::Response response;
-    co_await Fetch(PictureRequest(url), response);
-    if (response.Failed()) {
-        Logs::Log("{}Error in downloading file, Error: {}", kLog, response.error);
-    } else if (Util::IsPictureWithinBounds(response.body, url)) {
-        const bool saved = Util::WriteFile_Bytes(path, response.body);
-        Logs::Log("{}FileSaved for Url: {}, result: {}", kLog, url, ToText(saved));
     }
 }
 

@@ -8,9 +8,17 @@ namespace wick::plugins::newsfeed {
 struct NewsFeed {
     /// Those of its pictures that it has, in the order they are fetched. Any thread.
     std::vector<std::string> ImageUrls() const;
-    void DownloadImages() const;
-    void DeleteImages() const;
+    /// At most this many of the feeds' pictures are asked for at once, and the rest wait their turn in the service.
+    /// A fetch takes a frame at the least, so this is also the most that a frame can see answered.
+    static constexpr std::size_t kPicturesAtOnce = 16;
+
+    void DownloadImages() const { DownloadImages(ImageUrls()); }
+    /// Each picture is fetched in its turn with those of every other feed, in the order asked (news_feed_pictures.cpp).
+    /// One that is asked for again before its turn has come and gone waits only once.
+    static void DownloadImages(std::vector<std::string> urls);
+    /// At once. A picture that was refused is not asked for again in the run.
     static Routine DownloadImage(std::string url);
+    void DeleteImages() const;
     static std::string GetFilePath(const std::string& url);
 
     static bool IsImageDownloaded(const MaybeText& url) { return url && Util::IsFileExist(GetFilePath(*url)); }

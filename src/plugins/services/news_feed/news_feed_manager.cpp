@@ -1,6 +1,8 @@
 #include "plugins/services/news_feed/news_feed_manager.h"
 
+#include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/platform/application.h"
 #include "engine/storage/background_writer.h"
@@ -8,7 +10,6 @@
 #include "plugins/network/download_limits.h"
 #include "plugins/network/network_util.h"
 #include "plugins/platform/device_info_manager.h"
-#include "plugins/root/frame_share.h"
 #include "plugins/root/off_frame.h"
 #include "plugins/root/project_manager.h"
 #include "plugins/root/vk_host_manager.h"
@@ -142,14 +143,49 @@ void RemoveDeletedNewsFeeds(Feeds& stored, const std::vector<int>& deletedIds) {
     });
 }
 
-// A feed of the reply replaces the stored one whole, and comes first among equal positions.
+// A feed of the reply replaces the stored one whole: the reply's feeds come first, then the stored ones, each id once.
 Feeds MergeNewsFeedData(const Feeds& fromServer, const Feeds& stored) {
     Feeds merged = fromServer;
     merged.insert(merged.end(), stored.begin(), stored.end());
-    std::set<int> seen;
+    std::unordered_set<int> seen;
     std::erase_if(merged, [&](const NewsFeed& feed) { return !seen.insert(feed.feedId).second; });
-    std::ranges::stable_sort(merged, {}, &NewsFeed::position);
     return merged;
+}
+
+// The list as it is kept: in order of position, the reply's feeds first among equal positions, and printed as it is
+// stored.
+struct Kept {
+    Feeds feeds;
+    std::shared_ptr<const std::string> printed;
+};
+
+// The stored list is read back within an answer's bound, and one printed past it would be lost whole, every feed with
+// it. Replies add the feeds they carry to it, so it keeps as many as can be read back, those of the reply first.
+Kept KeptOf(Feeds merged) {
+    std::vector<std::string> prints;
+    std::size_t bytes = 2;  // the brackets, and a comma after each feed below
+    for (const NewsFeed& feed : merged) {
+        std::string print = JsonHelper::SerializeObject(feed);
+        if (bytes + print.size() + 1 > kLargestAnswerBytes) break;
+        bytes += print.size() + 1;
+        prints.push_back(std::move(print));
+    }
+    if (prints.size() < merged.size()) {
+        Logs::Log("{}Keeping {} of {} news feeds, as many as can be read back", kRefreshLog, prints.size(),
+                  merged.size());
+    }
+    std::vector<std::size_t> order(prints.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t at) { return merged[at].position; });
+    Kept kept;
+    std::string printed = "[";
+    for (const std::size_t at : order) {
+        if (printed.size() > 1) printed += ',';
+        printed += prints[at];
+        kept.feeds.push_back(std::move(merged[at]));
+    }
+    kept.printed = std::make_shared<const std::string>(printed + "]");
+    return kept;
 }
 
 // Any thread: the pictures of every feed whose pictures do not wait to be asked for, in order.
@@ -160,14 +196,6 @@ std::vector<std::string> PicturesToFetch(const Feeds& feeds) {
         for (std::string& url : feed.ImageUrls()) urls.push_back(std::move(url));
     }
     return urls;
-}
-
-// Each start looks for the cached file and asks the pool, so thousands start in the frames' shares, in order.
-Routine DownloadImagesForNewsFeeds(std::vector<std::string> urls) {
-    for (std::string& url : urls) {
-        if (FrameShare::IsSpent()) co_await NextFrame();
-        VKHostManager::Run(NewsFeed::DownloadImage(std::move(url)));
-    }
 }
 
 // The stored list brought up to date by a reply, and printed as it is stored.
@@ -182,10 +210,9 @@ std::optional<Updated> UpdatedList(const MaybeText& reply, const KeyPair& pair, 
     const std::optional<ServerResponse> response = Decode(reply, pair);
     if (!response) return std::nullopt;
     RemoveDeletedNewsFeeds(stored, response->deletedNewsFeed);
-    Feeds merged = MergeNewsFeedData(response->newsFeeds, stored);
-    auto printed = std::make_shared<const std::string>(JsonHelper::SerializeObject(merged));
-    std::vector<std::string> pictures = PicturesToFetch(merged);
-    return Updated{.feeds = std::move(merged), .printed = std::move(printed), .pictures = std::move(pictures)};
+    Kept kept = KeptOf(MergeNewsFeedData(response->newsFeeds, stored));
+    std::vector<std::string> pictures = PicturesToFetch(kept.feeds);
+    return Updated{.feeds = std::move(kept.feeds), .printed = std::move(kept.printed), .pictures = std::move(pictures)};
 }
 
 Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete callback) {
@@ -216,7 +243,7 @@ Routine ReadServerNewsFeedData(NewsFeedManager::OnNewsFeedUpdateProcessComplete 
         State& state = PerRun<State>();
         state.finalList.emplace(std::move(list->feeds));
         state.Write([printed = list->printed] { return *printed; });
-        VKHostManager::Run(DownloadImagesForNewsFeeds(std::move(list->pictures)));
+        NewsFeed::DownloadImages(std::move(list->pictures));
     }
     CallBack(callback, std::string(kRefreshLog) + "Callback Method in Null", NewsFeedManager::GetNewsFeedList());
 }
