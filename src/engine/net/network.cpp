@@ -3,13 +3,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <cstdint>
+#include <chrono>
 #include <mutex>
 #include <optional>
 
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/device_settings.h"
 
 namespace wick::net {
@@ -28,21 +27,23 @@ bool IsAnyInterfaceUp() {
     return found;
 }
 
-// Analytics asks with every event, and a look at the interfaces is a system call, so an answer is kept for a second
-// of device time: a network that goes is noticed within that second.
-constexpr std::int64_t kInterfacesAnswerMillis = 1000;
+// Analytics asks with every event and the adverts after every frame, and a look at the interfaces is a system call, so
+// an answer is kept for a second: a network that goes is noticed within that second. A second of true time, since the
+// interfaces are the machine's: a run on a virtual clock that plays a thousand times as fast would otherwise ask a
+// thousand times as often.
+constexpr std::chrono::milliseconds kInterfacesAnswerTime{1000};
 
 struct InterfacesAnswer {
     std::mutex mutex;  // requests ask from worker threads
-    std::optional<std::int64_t> askedAt;
+    std::optional<std::chrono::steady_clock::time_point> askedAt;
     bool up = false;
 };
 
 bool WasAnyInterfaceUpLately() {
     InterfacesAnswer& answer = PerRun<InterfacesAnswer>();
     const std::lock_guard lock(answer.mutex);
-    const std::int64_t now = Clock::UptimeMillis();
-    if (!answer.askedAt || now < *answer.askedAt || now - *answer.askedAt >= kInterfacesAnswerMillis) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!answer.askedAt || now - *answer.askedAt >= kInterfacesAnswerTime) {
         answer.up = IsAnyInterfaceUp();
         answer.askedAt = now;
     }
