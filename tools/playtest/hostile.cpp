@@ -132,6 +132,7 @@ public:
         return JsonValue::Object{{"frames", frames},
                                  {"longestSteadyMs", Rounded(longestSteady)},
                                  {"longestByWorkMs", byWork},
+                                 {"mostWithheldMs", Rounded(mostWithheld)},
                                  {"slowFrames", slowFrames},
                                  {"peakThreads", peakThreads},
                                  {"peakDescriptors", peakDescriptors},
@@ -166,10 +167,13 @@ private:
         return work;
     }
 
+    // A frame counts for the time that the game worked or waited, and not for what the machine gave other programs.
     void Observe() {
         ++frames;
-        const double ms = session.LastFrameMilliseconds();
+        const double withheld = session.LastFrameWithheldMilliseconds();
+        const double ms = session.LastFrameMilliseconds() - withheld;
         const std::string work = OwnWork();
+        mostWithheld = std::max(mostWithheld, withheld);
         if (work.empty()) {
             longestSteady = std::max(longestSteady, ms);
         } else {
@@ -179,9 +183,10 @@ private:
             const double ended = SteadyMs(SteadyClock::now());
             slow.push_back(JsonValue::Object{{"frame", frames},
                                              {"ms", Rounded(ms)},
+                                             {"withheldMs", Rounded(withheld)},
                                              {"scene", Scenes::ActiveName()},
                                              {"work", work},
-                                             {"startedMs", ended - ms},
+                                             {"startedMs", ended - session.LastFrameMilliseconds()},
                                              {"endedMs", ended}});
         }
         peakThreads = std::max(peakThreads, CountEntries("/proc/self/task"));
@@ -203,6 +208,7 @@ private:
     bool lastPopUp = false;
     int frames = 0;
     double longestSteady = 0;
+    double mostWithheld = 0;                      // of any frame
     std::map<std::string, double> longestByWork;  // by the game's own work in the frame
     std::vector<JsonValue> slow;
     int peakThreads = 0, peakDescriptors = 0;
@@ -229,6 +235,7 @@ void WatchFreeAdvert(Session& session) {
     options.dataFolder = plan.folder;
     options.keepJournal = false;
     options.lowestPrinted = Log::Level::Fault;
+    options.countWithheld = true;
     for (const auto& [name, value] : settings) options.deviceSettings.try_emplace(name, value);
 
     Session session(options);

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <climits>
+#include <fstream>
 
 #include "app/wiring.h"
 #include "engine/render/offscreen_context.h"
@@ -14,6 +15,18 @@ struct Session::Graphics {
     render::OffscreenContext context;
     render::Renderer renderer{render::Renderer::Output::Offscreen};
 };
+
+namespace {
+
+// How long this thread has waited, ready to run, for a processor that other programs held, as the kernel counts it.
+std::chrono::nanoseconds WaitedForAProcessor() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    std::int64_t running = 0, waiting = 0;
+    stats >> running >> waiting;
+    return std::chrono::nanoseconds(waiting);
+}
+
+}  // namespace
 
 SessionOptions SessionOptions::Take(app::Arguments& arguments) {
     SessionOptions options{Options::Take(arguments)};
@@ -34,7 +47,8 @@ Session::Session(const SessionOptions& options)
              .virtualStart = options.now,
              .deviceSettings = options.deviceSettings,
              .lowestPrinted = options.lowestPrinted,
-             .keepJournal = options.keepJournal} {
+             .keepJournal = options.keepJournal},
+      countWithheld(options.countWithheld) {
     lock.emplace(config.dataFolder);
     Start();
 }
@@ -61,9 +75,11 @@ void Session::Step(int frames) {
         if (engine->IsPaused()) {
             Clock::AdvanceVirtual(kFrameTime.count());
         } else {
+            const auto waited = countWithheld ? WaitedForAProcessor() : std::chrono::nanoseconds();
             const auto start = std::chrono::steady_clock::now();
             engine->RunFrame();
             lastFrame = std::chrono::steady_clock::now() - start;
+            if (countWithheld) lastFrameWithheld = WaitedForAProcessor() - waited;
             stepped();
         }
     }

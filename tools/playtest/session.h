@@ -19,6 +19,8 @@ struct SessionOptions : app::Options {
     DateTime now = *DateTime::From({2026, 3, 1, 14});
     Log::Level lowestPrinted = Log::Level::Info;
     bool keepJournal = true;
+    /// Also reads, around each frame, how long the machine kept the processor from it (LastFrameWithheldMilliseconds).
+    bool countWithheld = false;
 
     static SessionOptions Take(app::Arguments& arguments);
 };
@@ -57,6 +59,9 @@ public:
     Event<> stepped;
     /// The real time that the last frame's logic took.
     double LastFrameMilliseconds() const { return lastFrame.count(); }
+    /// Of that, the time in which the frame could have run but the machine gave the processor to other programs, when
+    /// `countWithheld` asks for it: on a busy machine, the part of a frame that is neither the game's nor its servers'.
+    double LastFrameWithheldMilliseconds() const { return lastFrameWithheld.count(); }
 
     const std::filesystem::path& DataFolder() const { return config.dataFolder; }
 
@@ -72,6 +77,8 @@ private:
     std::optional<Engine> engine;
     std::unique_ptr<Graphics> graphics;
     std::chrono::duration<double, std::milli> lastFrame{};
+    bool countWithheld;
+    std::chrono::duration<double, std::milli> lastFrameWithheld{};
 };
 
 }  // namespace wick::playtest
