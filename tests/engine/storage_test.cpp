@@ -268,6 +268,27 @@ TEST(Files, ASafeWriteNeverFollowsALinkNorChangesTheModeOfItsTarget) {
     }
 }
 
+TEST(Files, AFileAndItsCopyAreBothWrittenAndALinkAtTheCopyIsReplaced) {
+    const TemporaryFolder folder;
+    const fs::path elsewhere = folder.Path() / "elsewhere.txt";
+    const fs::path file = folder.Path() / "data/store.bin";
+    ASSERT_TRUE(WriteFileSafely(elsewhere, "not the game's"));
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(elsewhere, file.string() + ".bak");
+
+    const FilePairWritten wrote = WriteFileAndCopySafely(file, "store.bin.bak", "the game's");
+    EXPECT_TRUE(wrote.file);
+    EXPECT_TRUE(wrote.copy);
+    EXPECT_EQ(ReadFile(file), "the game's");
+    EXPECT_FALSE(fs::is_symlink(file.string() + ".bak"));
+    EXPECT_EQ(ReadFile(file.string() + ".bak"), "the game's");
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    // A copy's name that would reach another folder is refused, and the file is in place all the same.
+    EXPECT_FALSE(WriteFileAndCopySafely(file, "../store.bin.bak", "again").copy);
+    EXPECT_EQ(ReadFile(file), "again");
+    EXPECT_FALSE(fs::exists(folder.Path() / "store.bin.bak"));
+}
+
 TEST(Files, AnAppendNeverFollowsALink) {
     const TemporaryFolder folder;
     const fs::path elsewhere = folder.Path() / "elsewhere.txt", log = folder.Path() / "log.txt";

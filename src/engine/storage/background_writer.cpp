@@ -41,10 +41,15 @@ void BackgroundWriter::Run(const std::stop_token& stop) {
             const uint64_t version = unwrittenVersion;
             lock.unlock();
             const std::string bytes = contents();
-            const FileStatus inPlace = WriteFileSafely(file, bytes);
+            FilePairWritten wrote;
+            if (spare == Spare::Kept) {
+                wrote = WriteFileAndCopySafely(file, SpareOf(file).filename().string(), bytes);
+            } else {
+                wrote.file = WriteFileSafely(file, bytes);
+            }
+            const FileStatus inPlace = wrote.file;
             if (inPlace) writtenVersion = version;
-            const FileStatus spared =
-                !inPlace || spare == Spare::None ? inPlace : WriteFileSafely(SpareOf(file), bytes);
+            const FileStatus spared = !inPlace || spare == Spare::None ? inPlace : wrote.copy;
             const bool written = inPlace && spared;
             if (!written && !failing) {
                 Log::Error("Cannot save {}: {}. Trying again", (inPlace ? SpareOf(file) : file).string(),

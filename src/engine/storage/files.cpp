@@ -11,6 +11,7 @@
 #include <csignal>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -194,8 +195,10 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
     return ReadPlainFile(path, largest).bytes;
 }
 
-FileStatus WriteFileSafely(const fs::path& path, std::string_view bytes) {
-    const Place place = PlaceOf(path, Reach::MakingFolders);
+namespace {
+
+// The write of WriteFileSafely, but for the sync of the folder, which the caller owes once its renames are done.
+FileStatus WriteInPlace(const Place& place, std::string_view bytes) {
     if (!place.folder.IsOpen()) return place.status;
     if (place.name.empty()) return FileStatus(EISDIR);
     struct stat facts {};
@@ -214,10 +217,35 @@ FileStatus WriteFileSafely(const fs::path& path, std::string_view bytes) {
         status = FileStatus::FromErrno();
     }
     temporary.placed = static_cast<bool>(status);
-    // So that the rename itself outlives a power cut. Some file systems cannot sync a folder, and the file is in place
-    // whether or not this works, so it is not reported.
-    if (status) fsync(place.folder.Number());
     return status;
+}
+
+// So that the renames themselves outlive a power cut. Some file systems cannot sync a folder, and the files are in
+// place whether or not this works, so it is not reported.
+void SyncFolder(const Place& place) {
+    if (place.folder.IsOpen()) fsync(place.folder.Number());
+}
+
+}  // namespace
+
+FileStatus WriteFileSafely(const fs::path& path, std::string_view bytes) {
+    const Place place = PlaceOf(path, Reach::MakingFolders);
+    const FileStatus status = WriteInPlace(place, bytes);
+    if (status) SyncFolder(place);
+    return status;
+}
+
+FilePairWritten WriteFileAndCopySafely(const fs::path& path, const std::string& copyName, std::string_view bytes) {
+    FilePairWritten result;
+    Place place = PlaceOf(path, Reach::MakingFolders);
+    result.file = WriteInPlace(place, bytes);
+    if (!result.file) return result;
+    const std::string name = std::exchange(place.name, copyName);
+    result.copy = copyName.empty() || copyName.find('/') != std::string::npos || copyName == name
+                      ? FileStatus(EINVAL)
+                      : WriteInPlace(place, bytes);
+    SyncFolder(place);
+    return result;
 }
 
 void RemoveStaleTemporaries(const fs::path& path) {

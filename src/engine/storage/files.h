@@ -37,6 +37,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 /// itself replaced, and its target left alone; a folder there is not. The file is the owner's alone to read.
 FileStatus WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+struct FilePairWritten {
+    FileStatus file;
+    FileStatus copy;  // not tried when the file failed
+};
+/// As WriteFileSafely, and then, once the file is in place, the same to a copy of it named `copyName` in the same
+/// folder, with one sync of the folder for the two.
+FilePairWritten WriteFileAndCopySafely(const std::filesystem::path& path, const std::string& copyName,
+                                       std::string_view bytes);
+
 /// Removes the temporary files beside the file that its writes left when they were cut short, by a kill or a power
 /// cut: plain files of the very name a write gives them, whose writer is no longer running. Nothing else, and never
 /// through a link. For a store to call as it is opened, so that stray temporaries do not pile up over the runs.
