@@ -104,6 +104,14 @@ TEST(KillJudge, ALossIsWhatTheFileHeldOrWhatWasNeverHandedToItsWriter) {
     }
 }
 
+TEST(KillJudge, AFolderKilledBeforeItsFirstFrameHadNothingToKeep) {
+    KillHistory history;
+    history.AddKilledStart({});
+    EXPECT_EQ(history.JudgeCoins(0, Resuming(0, 0)), Verdict::Right);
+    EXPECT_EQ(history.JudgeCoins(0, Resuming(0, 250)), Verdict::Wrong);
+    EXPECT_EQ(history.JudgeStart(Resuming(0, 0)), Verdict::Right);
+}
+
 TEST(KillJudge, AWriterThatHoldsAChangeForLongIsStuck) {
     const struct {
         double secondsAFrame;

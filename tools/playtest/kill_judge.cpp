@@ -63,6 +63,9 @@ Verdict KillHistory::JudgeStart(std::span<const Sighting> next) {
 
 Verdict KillHistory::JudgeCoins(int kill, std::span<const Sighting> next) const {
     if (next.empty()) return Verdict::Unjudged;
+    // Killed before its first frame, on a folder that no start had shown: there was nothing to keep, so the next start
+    // must show the balance of a profile that was never played.
+    if (lastFrame.at(kill) < 0) return next.front().coins == Sighting{}.coins ? Verdict::Right : Verdict::Wrong;
     const std::span<const Sighting> since(history.begin() + std::max<std::ptrdiff_t>(0, LastSurelyStored(kill, false)),
                                           history.begin() + lastFrame.at(kill) + 1);
     const bool asStoredOrSince =
