@@ -6,6 +6,7 @@
 #include "plugins/prefs/plugins_cloud_pref.h"
 #include "plugins/prefs/vk_player_pref.h"
 #include "plugins/prefs/vk_pref.h"
+#include "plugins/root/plugins_manager.h"
 #include "support/engine/planted_files.h"
 #include "support/test_library.h"
 
@@ -162,10 +163,14 @@ TEST_F(Stores, AStoreThatCannotBeReadForNowIsLeftAndNeverSavedOver) {
     const std::filesystem::path files[] = {PluginFolder() / "VKPlayerPref.bin", PluginFolder() / "VKCloudPref.bin"};
     std::vector<std::string> kept;
     for (const auto& file : files) kept.push_back(ReadFile(file).value_or(""));
+    const std::filesystem::path downloaded = PluginFolder() / "CDN_Files" / "table.csv";
+    ASSERT_TRUE(WriteFileSafely(downloaded, "a,b"));
     {
         const ObeyingFileModes obeying;
         for (const auto& file : files) std::filesystem::permissions(file, std::filesystem::perms::none);
         Start();
+        EXPECT_FALSE(PluginsManager::isBuildVersionChanged());
+        EXPECT_EQ(ReadFile(downloaded), "a,b");  // kept, as nothing says the version changed
         EXPECT_FALSE(VKPlayerPref::HasKey("kept"));
         EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("kept"), "");
         const auto notices = DamagedFiles::TakeNotices();

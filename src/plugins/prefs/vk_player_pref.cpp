@@ -94,6 +94,10 @@ bool VKPlayerPref::HasKey(const std::string& key) {
     return Created() && Created()->HasKey(key);
 }
 
+bool VKPlayerPref::IsOutOfReach() {
+    return Created() && Created()->outOfReach;
+}
+
 void VKPlayerPref::DeleteKey(const std::string& key) {
     if (Created()) Created()->DeleteKey(key);
 }

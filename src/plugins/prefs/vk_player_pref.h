@@ -23,6 +23,9 @@ public:
     static void SetLong(const std::string& key, std::int64_t value) { Load().SetLong(key, value); }
 
     static bool HasKey(const std::string& key);
+    /// The file could not be read for now, for a cause that is not its contents: the values live in memory for this
+    /// run, and what the file holds is unknown.
+    static bool IsOutOfReach();
     static PrefValue GetValue(const std::string& key) { return Load().GetValue(key); }
     static std::string GetString(const std::string& key, const std::string& fallback = "") {
         return Load().GetString(key, fallback);

@@ -103,6 +103,12 @@ std::string PluginsManager::GetGameId() {
 bool PluginsManager::IsBuildVersionChanged() {
     const std::string current = DeviceInfoManager::GetBuildVersion().value_or("");
     const std::string saved = VKPlayerPref::GetString(kBuildVersionKey, "-1");
+    if (VKPlayerPref::IsOutOfReach()) {
+        // The version that the store holds is unknown this run, and a wipe would only make the next start fetch again
+        // what it has.
+        Logs::LogImportant("The saved version cannot be read for now, so what was downloaded is kept");
+        return false;
+    }
     Logs::LogImportant("Saved Version: " + saved + ", Current Version: " + current);
     Logs::LogImportant("IsBuild Version Changed: " + ToText(saved != current));
     if (saved == current) return false;
