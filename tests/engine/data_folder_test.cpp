@@ -27,6 +27,12 @@ public:
     PlantedFolder(const PlantedFolder&) = delete;
     ~PlantedFolder() { SetGameFolder({}); }
 
+    // A link in the game folder to the victim's folder, as a hostile hand would plant it.
+    fs::path LinkedFolder() const {
+        fs::create_directory_symlink(victim, game / "linked");
+        return game / "linked";
+    }
+
     std::set<std::string> VictimFiles() const {
         std::set<std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(victim)) {
@@ -47,22 +53,15 @@ TEST(DataFolder, NoCallFollowsALinkPlantedAtAnyStepBeneathTheGameFolder) {
         bool succeeds;
     } cases[] = {
         {"a write through a linked folder",
-         [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(WriteFileSafely(at.game / "linked/secret", "the game's"));
-         },
+         [](const auto& at) { return static_cast<bool>(WriteFileSafely(at.LinkedFolder() / "secret", "the game's")); },
          false},
         {"a write two folders below a link",
          [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(WriteFileSafely(at.game / "linked/inner/new", "the game's"));
+             return static_cast<bool>(WriteFileSafely(at.LinkedFolder() / "inner/new", "the game's"));
          },
          false},
         {"an append through a linked folder",
-         [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(AppendToFile(at.game / "linked/secret", "the game's"));
-         },
+         [](const auto& at) { return static_cast<bool>(AppendToFile(at.LinkedFolder() / "secret", "the game's")); },
          false},
         {"an append at a link",
          [](const auto& at) {
@@ -71,23 +70,11 @@ TEST(DataFolder, NoCallFollowsALinkPlantedAtAnyStepBeneathTheGameFolder) {
          },
          false},
         {"folders made through a link",
-         [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(MakeFolders(at.game / "linked/made"));
-         },
-         false},
+         [](const auto& at) { return static_cast<bool>(MakeFolders(at.LinkedFolder() / "made")); }, false},
         {"a file removed through a link",
-         [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(RemoveFile(at.game / "linked/secret"));
-         },
-         false},
+         [](const auto& at) { return static_cast<bool>(RemoveFile(at.LinkedFolder() / "secret")); }, false},
         {"a folder emptied through a link at its place",
-         [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             return static_cast<bool>(RemoveFolder(at.game / "linked", Removal::Contents));
-         },
-         false},
+         [](const auto& at) { return static_cast<bool>(RemoveFolder(at.LinkedFolder(), Removal::Contents)); }, false},
         {"a folder removed whole that holds links",
          [](const auto& at) {
              fs::create_directories(at.game / "cache/deeper");
@@ -129,8 +116,7 @@ TEST(DataFolder, NoCallFollowsALinkPlantedAtAnyStepBeneathTheGameFolder) {
          false},
         {"a read through a linked folder",
          [](const auto& at) {
-             fs::create_directory_symlink(at.victim, at.game / "linked");
-             const FileBytes read = ReadPlainFile(at.game / "linked/secret", kLargestStore);
+             const FileBytes read = ReadPlainFile(at.LinkedFolder() / "secret", kLargestStore);
              EXPECT_EQ(read.status.Error(), FileStatus::kLink);
              return read.bytes.has_value();
          },
