@@ -131,6 +131,27 @@ TEST(DataFolder, NoCallFollowsALinkPlantedAtAnyStepBeneathTheGameFolder) {
     }
 }
 
+// The player may keep the game's folder elsewhere and leave a link to it where the game looks: that link is theirs.
+TEST(DataFolder, AGameFolderThatIsThePlayersLinkIsUsedAsTheFolder) {
+    const TemporaryFolder root;
+    const fs::path real = root.Path() / "elsewhere", game = root.Path() / "data";
+    fs::create_directories(real);
+    fs::create_directory_symlink(real, game);
+    SetGameFolder(game);
+    const std::string stale = fmt::format("prefs.json.{}.1.tmp", test::EndedProcess());
+    ASSERT_TRUE(WriteFileSafely(game / stale, "cut short"));
+
+    EXPECT_EQ(FactsOf(game).kind, FileKind::Folder);
+    EXPECT_TRUE(MakeFolders(game));
+    const auto entries = ListFolder(game);
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), 1U);
+    RemoveStaleTemporaries(game / "prefs.json");
+    EXPECT_FALSE(fs::exists(real / stale));
+    EXPECT_TRUE(fs::is_symlink(game));
+    SetGameFolder({});
+}
+
 TEST(DataFolder, WhatIsNotAPlainFileOfOneNameIsNeitherReadNorAddedToAndNeverWaitedFor) {
     const TemporaryFolder folder;
     const fs::path pipe = folder.Path() / "pipe", other = folder.Path() / "other", named = folder.Path() / "named";

@@ -305,7 +305,7 @@ FileFacts FactsOf(const fs::path& path) {
     }
     struct stat status {};
     const char* name = place.name.empty() ? "." : place.name.c_str();
-    if (fstatat(place.folder.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(place.folder.Number(), name, &status, place.isGameFolder ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         facts.status = FileStatus::FromErrno();
         return facts;
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/storage/places.h"
@@ -117,10 +118,16 @@ void Copy(int source, const fs::path& target, const FolderCopy& copy, int depth,
         }
         std::string bytes(size, '\0');
         std::size_t got = 0;
-        while (got < size) {
+        FileStatus read;
+        while (got < size && read) {
             const ssize_t count = pread(file.Number(), bytes.data() + got, size - got, static_cast<off_t>(got));
-            if (count <= 0) break;
-            got += static_cast<std::size_t>(count);
+            if (count < 0 && errno != EINTR) read = FileStatus::FromErrno();
+            if (count == 0) break;  // it shrank as it was read: what is there now is copied
+            got += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        if (!read) {  // a part of a file is no copy of it
+            walk.Note(read);
+            continue;
         }
         bytes.resize(got);
         total += got;
@@ -138,7 +145,7 @@ FileStatus MakeFolders(const fs::path& folder) {
         return FileStatus::FromErrno();
     }
     FileStatus status;
-    OpenFolderAt(place.folder.Number(), place.name, status);
+    OpenPlacedFolder(place, status);
     return status;
 }
 
@@ -156,7 +163,7 @@ FileStatus RemoveFolder(const fs::path& folder, Removal removal) {
     if (!place.folder.IsOpen()) return place.status;
     if (place.name.empty()) return FileStatus(EBUSY);
     FileStatus status;
-    const Descriptor opened = OpenFolderAt(place.folder.Number(), place.name, status);
+    const Descriptor opened = OpenPlacedFolder(place, status);
     if (!opened.IsOpen()) {
         // A link in the folder's place goes as itself when the folder is to go; its target is never touched.
         const bool isLink = status.Error() == FileStatus::kLink;

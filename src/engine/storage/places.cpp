@@ -102,15 +102,16 @@ Place PlaceOf(const fs::path& path, Reach reach) {
     std::optional<std::vector<std::string>> steps = StepsBeneath(normal, gameFolder);
     fs::path start = gameFolder;
     place.inGameFolder = steps && !steps->empty();
+    place.isGameFolder = steps && steps->empty();
     if (!place.inGameFolder) {
         // Outside the game's folder, or that folder itself: what holds it is the player's and is followed.
         start = normal.parent_path();
         steps = std::vector<std::string>{};
         if (normal.has_filename()) steps->push_back(normal.filename().string());
     }
-    if (reach == Reach::MakingFolders && !fs::is_directory(start)) {
-        std::error_code error;
-        fs::create_directories(start, error);
+    if (reach == Reach::MakingFolders) {
+        std::error_code error;  // a folder that cannot be made shows as the open below fails
+        if (!fs::is_directory(start, error)) fs::create_directories(start, error);
     }
     place.folder = Descriptor(open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!place.folder.IsOpen()) {
@@ -137,12 +138,19 @@ Place PlaceOf(const fs::path& path, Reach reach) {
     return place;
 }
 
+Descriptor OpenPlacedFolder(const Place& place, FileStatus& status) {
+    if (!place.isGameFolder) return OpenFolderAt(place.folder.Number(), place.name, status);
+    Descriptor opened(openat(place.folder.Number(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    status = opened.IsOpen() ? FileStatus() : FileStatus::FromErrno();
+    return opened;
+}
+
 Descriptor OpenFolder(const fs::path& folder, FileStatus& status) {
     Place place = PlaceOf(folder);
     status = place.status;
     if (!place.folder.IsOpen()) return Descriptor();
     if (place.name.empty()) return std::move(place.folder);
-    return OpenFolderAt(place.folder.Number(), place.name, status);
+    return OpenPlacedFolder(place, status);
 }
 
 }  // namespace wick

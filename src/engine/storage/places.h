@@ -38,12 +38,16 @@ struct Place {
     std::string name;
     FileStatus status;  // why the folder could not be reached
     bool inGameFolder = false;
+    bool isGameFolder = false;  // `name` is the game's folder itself, which may be the player's link to where it lies
 };
 
 enum class Reach { Existing, MakingFolders };
 
-/// `name` is empty for the game's folder itself, or for the root of the file system.
+/// `name` is empty for the root of the file system.
 Place PlaceOf(const std::filesystem::path& path, Reach reach = Reach::Existing);
+/// The folder at the place, never through a link, unless it is the game's folder itself: a link to that is the
+/// player's.
+Descriptor OpenPlacedFolder(const Place& place, FileStatus& status);
 
 /// The folder itself, opened to be read, with no link followed at any step beneath the game's folder.
 Descriptor OpenFolder(const std::filesystem::path& folder, FileStatus& status);

@@ -54,8 +54,14 @@ bool Util::DeleteDirectory(const std::string& folder, bool recursive) {
     if (facts.kind == FileKind::Link) {
         deleted = RemoveFile(folder);  // the link goes, and what it leads to stays
     } else if (facts.kind == FileKind::Folder) {
-        const auto entries = recursive ? std::nullopt : ListFolder(folder);
-        deleted = entries && !entries->empty() ? FileStatus(ENOTEMPTY) : RemoveFolder(folder);
+        FileStatus listed;
+        const auto entries = recursive ? std::nullopt : ListFolder(folder, &listed);
+        if (recursive) {
+            deleted = RemoveFolder(folder);
+        } else {
+            // Only an empty folder goes, and one that cannot be listed is not known to be empty.
+            deleted = !entries ? listed : !entries->empty() ? FileStatus(ENOTEMPTY) : RemoveFolder(folder);
+        }
     }
     if (deleted) {
         Logs::Log("Deleted Directory {} Successfully", folder);
