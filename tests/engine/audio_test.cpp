@@ -1,4 +1,6 @@
 #include "engine/audio/sound_player.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "support/engine/test_engine.h"
 
 namespace wick::audio {
@@ -75,6 +77,23 @@ TEST_F(Audio, ADamagedSoundIsNamedInTheLogAndPlaysNothing) {
         player->PlayOneShot(Sound::FromBytes("broken", bytes));
         EXPECT_FALSE(player->IsPlaying());
         EXPECT_TRUE(test::Journalled("log", "'broken' is missing or damaged"));
+    }
+}
+
+TEST_F(Audio, APackedWavIsHeardWholeWhereverItsSamplesBegin) {
+    const std::string wav = SteadyWav(2);
+    const std::string noted = wav.substr(0, 36) + "LIST\x70\x17\0\0"s + std::string(6000, 'n') + wav.substr(36);
+    ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / "pack/plain.wav", wav));
+    ASSERT_TRUE(WriteFileSafely(engine.DataFolder() / "pack/noted.wav", noted));
+    Assets::SetRoot(engine.DataFolder() / "pack");
+    for (const char* name : {"plain", "noted"}) {
+        SCOPED_TRACE(name);
+        const SoundRef sound = Sound::Load(name);
+        ASSERT_TRUE(sound);
+        EXPECT_FLOAT_EQ(sound->Seconds(), 2);
+        player->PlayOneShot(sound);
+        EXPECT_FLOAT_EQ(LevelAfter(1.9f), 0.75f);
+        EXPECT_EQ(LevelAfter(0.2f), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kFileMode = 0600;  // the player's files are no one else's business
+
+// Asks that the pages of a large buffer about to be filled come from the system in large pages, where it allows them:
+// the motions of a start fill several megabytes, and taken page by page, the first touch of each page costs more than
+// reading it. Only whole large pages inside the buffer are asked for.
+void AskForLargePages(char* bytes, std::size_t size) {
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto start = (reinterpret_cast<std::uintptr_t>(bytes) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes) + size) & ~(kLargePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // a hint: no harm if refused
+}
 
 FileStatus WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -171,23 +182,56 @@ FileBytes ReadPlainFile(const fs::path& path, std::size_t largest) {
         result.status = FileStatus(FileStatus::kTooLarge);
         return result;
     }
+    // Read straight into the bytes, and then on in blocks, in case it grew since it was looked at.
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(facts.st_size));
+    const auto size = static_cast<size_t>(facts.st_size);
+    bytes.reserve(size);
+    AskForLargePages(bytes.data(), size);
+    bytes.resize(size);
+    size_t filled = 0;
     for (char block[1 << 16];;) {
-        const ssize_t count = read(file.Number(), block, sizeof block);
+        const bool inPlace = filled < size;
+        const ssize_t count = inPlace ? read(file.Number(), bytes.data() + filled, size - filled)
+                                      : read(file.Number(), block, sizeof block);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) {
             result.status = FileStatus::FromErrno();
             return result;
         }
         const auto got = static_cast<size_t>(std::max<ssize_t>(count, 0));
+        if (inPlace) {
+            filled += got;
+            continue;
+        }
         if (got > largest - bytes.size()) {  // it grew as it was read
             result.status = FileStatus(FileStatus::kTooLarge);
             return result;
         }
         bytes.append(block, got);
+        filled = bytes.size();
     }
+    bytes.resize(filled);  // it shrank as it was read
     result.bytes = std::move(bytes);
+    return result;
+}
+
+FilePart ReadPartOfPlainFile(const fs::path& path, std::uintmax_t offset, std::span<char> into) {
+    FilePart result;
+    struct stat facts {};
+    const Descriptor file = OpenPlainFile(PlaceOf(path), O_RDONLY, result.status, facts);
+    if (!file.IsOpen()) return result;
+    result.fileSize = static_cast<std::uintmax_t>(facts.st_size);
+    if (offset >= result.fileSize) return result;
+    while (result.filled < into.size()) {
+        const ssize_t count = pread(file.Number(), into.data() + result.filled, into.size() - result.filled,
+                                    static_cast<off_t>(offset + result.filled));
+        if (count == 0) break;  // the file ends there
+        if (count < 0 && errno != EINTR) {
+            result.status = FileStatus::FromErrno();
+            return result;
+        }
+        result.filled += static_cast<size_t>(std::max<ssize_t>(count, 0));
+    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ struct FileBytes {
 
 /// The file's bytes, or why there are none. None of it is kept when it holds more than `largest` bytes.
 FileBytes ReadPlainFile(const std::filesystem::path& path, std::size_t largest);
+struct FilePart {
+    FileStatus status;
+    std::size_t filled = 0;       // bytes read, fewer than asked for where the file ends sooner
+    std::uintmax_t fileSize = 0;  // all of it, as it was opened
+};
+/// Reads the file's bytes from `offset` on into `into`, as far as either goes.
+FilePart ReadPartOfPlainFile(const std::filesystem::path& path, std::uintmax_t offset, std::span<char> into);
 /// As ReadPlainFile, for a caller that needs no reason.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     std::size_t largest = std::numeric_limits<std::size_t>::max());

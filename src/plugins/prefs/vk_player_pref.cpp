@@ -26,8 +26,7 @@ public:
         if (stored.values.empty()) Logs::Log("No Data found for VKPlayerPrefData");
         prefDict = std::move(stored.values);
         outOfReach = stored.outOfReach;
-        Save();  // what was read is written back, so that the next start reads the same
-        SaveAndWait();
+        Save();  // what was read is written back after the first frame, so that the next start reads the same
         OnPhase(Phase::AfterFrame).Add(this, [this] { HandToWriter(); });
         Application::PauseChanged().Add(this, [this](bool paused) {
             if (paused) SaveAndWait();

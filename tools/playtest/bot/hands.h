@@ -12,6 +12,8 @@ namespace wick::playtest {
 class Hands {
 public:
     Hands(Session& session, const MatchPlan& plan);
+    Hands(const Hands&) = delete;
+    ~Hands();
 
     // Each answers false, and lets no time pass, when there is nothing of the kind to tap.
     bool Press(std::initializer_list<std::string_view> namesOrTexts);
@@ -30,6 +32,14 @@ public:
     Session& session;
     const Skill skill;
     RandomSource luck;
+
+private:
+    // Waits, if need be, so that a press is not taken for the rest of a quick burst on the control pressed before it,
+    // which no player who looked at the screen between them would make.
+    void WaitToPressAt(Vec2 place);
+
+    Vec2 lastPressed;
+    int framesSincePress = kFramesPerSecond;
 };
 
 }  // namespace wick::playtest

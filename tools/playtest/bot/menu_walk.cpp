@@ -11,9 +11,8 @@ namespace {
 
 using namespace game;
 
-// A third of a second: a player looks at a screen before touching it. A quicker tap where the one that changed the
-// screen was would be the rest of that burst, and do nothing.
-constexpr int kFramesToReadAScreen = 10;
+// A player looks at a screen before touching it; the hands wait longer before a press where the last one was.
+constexpr int kFramesToReadAScreen = 6;
 
 void SetUpQuickMatch(Hands& hands, const MatchPlan& plan) {
     const GameManager& game = *GameManager::SharedInstance();
