@@ -26,7 +26,9 @@ public:
         if (stored.values.empty()) Logs::Log("No Data found for VKPlayerPrefData");
         prefDict = std::move(stored.values);
         outOfReach = stored.outOfReach;
-        Save();  // what was read is written back after the first frame, so that the next start reads the same
+        // What was read is written back at once, so that the next start reads the same; the start does not wait for it.
+        Save();
+        HandToWriter();
         OnPhase(Phase::AfterFrame).Add(this, [this] { HandToWriter(); });
         Application::PauseChanged().Add(this, [this](bool paused) {
             if (paused) SaveAndWait();
